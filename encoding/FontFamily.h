@@ -1,0 +1,19 @@
+#pragma once
+// The twelve bar code font families, and how the font choices are stored.
+#include <QString>
+
+namespace barwick {
+
+enum class FontType { Standard, HumanReadable };
+enum class SizeLetter { A, B, C, D, E, F };
+
+QString BarCodeFontName(FontType type, SizeLetter letter);
+
+// Stored values: "H" or "S"; "A" to "F". Reading is strict: exactly "H" is Human
+// readable, anything else Standard; exactly "A" to "E" select that letter, anything else F.
+QString StoredFontType(FontType type);
+FontType ReadFontType(const QString& stored);
+QString StoredSizeLetter(SizeLetter letter);
+SizeLetter ReadSizeLetter(const QString& stored);
+
+}  // namespace barwick

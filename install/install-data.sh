@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Filled in by the data folder work.
+exit 0

@@ -1,0 +1,3 @@
+#!/usr/bin/env bash
+# Filled in by the fonts work.
+exit 0
