@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ make pkg-config clang-format
-    qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg62-turbo-dev zlib1g-dev
     # benchmark comparisons
