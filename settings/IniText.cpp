@@ -1,0 +1,94 @@
+#include "settings/IniText.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+
+namespace barwick::settings {
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LEBom("\xFF\xFE");
+const QByteArray kUtf16BEBom("\xFE\xFF");
+
+QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QByteArray Encode(QStringConverter::Encoding encoding, const QString& content) {
+    QStringEncoder encoder(encoding);
+    return encoder.encode(content);
+}
+
+QString DecodeContent(const QByteArray& bytes, TextEncoding& encoding) {
+    if (bytes.startsWith(kUtf16LEBom)) {
+        encoding = TextEncoding::Utf16LE;
+        return Decode(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.startsWith(kUtf16BEBom)) {
+        encoding = TextEncoding::Utf16BE;
+        return Decode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
+    }
+    if (bytes.startsWith(kUtf8Bom)) {
+        encoding = TextEncoding::Utf8WithBom;
+        return Decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString content = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        encoding = TextEncoding::Utf8;
+        return content;
+    }
+    encoding = TextEncoding::Latin1;
+    return QString::fromLatin1(bytes);
+}
+
+bool FitsLatin1(const QString& content) {
+    return std::all_of(content.begin(), content.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+QByteArray EncodeContent(const QString& content, TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8WithBom:
+            return kUtf8Bom + content.toUtf8();
+        case TextEncoding::Latin1:
+            // A value the old code page cannot hold turns the file into UTF-8 rather than
+            // losing characters; the characters already there survive that too.
+            return FitsLatin1(content) ? content.toLatin1() : content.toUtf8();
+        case TextEncoding::Utf16LE:
+            return kUtf16LEBom + Encode(QStringConverter::Utf16LE, content);
+        case TextEncoding::Utf16BE:
+            return kUtf16BEBom + Encode(QStringConverter::Utf16BE, content);
+        case TextEncoding::Utf8:
+            break;
+    }
+    return content.toUtf8();
+}
+
+}  // namespace
+
+IniText DecodeIniText(const QByteArray& bytes) {
+    IniText text;
+    const QString content = DecodeContent(bytes, text.encoding);
+    if (content.isEmpty()) return text;
+
+    const qsizetype firstBreak = content.indexOf(u'\n');
+    if (firstBreak > 0 && content[firstBreak - 1] == u'\r') text.lineEnd = QStringLiteral("\r\n");
+    text.endsWithLineEnd = content.endsWith(u'\n');
+    text.lines = content.split(u'\n');
+    if (text.endsWithLineEnd) text.lines.removeLast();
+    if (text.lineEnd == u"\r\n") {
+        for (QString& line : text.lines)
+            if (line.endsWith(u'\r')) line.chop(1);
+    }
+    return text;
+}
+
+QByteArray EncodeIniText(const IniText& text) {
+    QString content = text.lines.join(text.lineEnd);
+    if (text.endsWithLineEnd && !text.lines.isEmpty()) content += text.lineEnd;
+    return EncodeContent(content, text.encoding);
+}
+
+}  // namespace barwick::settings

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "QtPrinting.h"
+#include "settings/DataFolder.h"
+#include "settings/SettingsFile.h"
+
+namespace barwick::settings {
+namespace {
+
+// Points HOME and XDG_CONFIG_HOME at a fresh folder for one test, restoring the test
+// program's private ones afterwards.
+class PrivateHome : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        qputenv("HOME", home_.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + "/.config").toLocal8Bit());
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome_);
+        qputenv("XDG_CONFIG_HOME", savedConfig_);
+    }
+
+    void SetDocumentsDir(const QByteArray& value) {
+        ASSERT_TRUE(QDir(home_.path()).mkpath(".config"));
+        QFile dirs(home_.path() + "/.config/user-dirs.dirs");
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(
+            "# written by the test\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+            "XDG_DOCUMENTS_DIR=" +
+            value + "\n");
+    }
+
+    QTemporaryDir home_;
+
+  private:
+    const QByteArray savedHome_ = qgetenv("HOME");
+    const QByteArray savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+};
+
+TEST(DataFolderTest, TestsNeverSeeTheRealHome) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_TRUE(documents.startsWith(QDir::tempPath())) << documents.toStdString();
+    EXPECT_EQ(DataFolderPath(), documents + "/Barwick/");
+}
+
+TEST(DataFolderTest, SettingsFileNameFollowsTheProgramName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"barwick", "barwicktips.ini"},
+        {"other", "othertips.ini"},
+        {"barwick.exe", "barwicktips.ini"},
+        {"barwick.old.bin", "barwick.oldtips.ini"},
+        {"/usr/local/bin/other", "othertips.ini"},
+        {"/opt/barwick-6.0/barwick", "barwicktips.ini"},
+        {"/opt/barwick-6.0/barwick.exe", "barwicktips.ini"},
+    };
+    for (const auto& [program, expected] : cases)
+        EXPECT_EQ(SettingsFileName(program), QString(expected)) << program;
+}
+
+TEST(DataFolderTest, MonthStamp) {
+    const struct {
+        int year, month, stamp;
+    } cases[] = {{2015, 4, 1504},  {2009, 3, 903}, {2010, 1, 1001},
+                 {2010, 10, 1010}, {2000, 1, 1},   {2099, 12, 9912}};
+    for (const auto& c : cases) EXPECT_EQ(MonthStamp(c.year, c.month), c.stamp) << c.year;
+}
+
+TEST_F(PrivateHome, DataFolderFollowsTheDocumentsFolder) {
+    EXPECT_EQ(DataFolderPath(), home_.path() + "/Documents/Barwick/");
+    SetDocumentsDir("\"$HOME/Papers\"");
+    EXPECT_EQ(DataFolderPath(), home_.path() + "/Papers/Barwick/");
+    SetDocumentsDir("\"" + home_.path().toLocal8Bit() + "/Schriftstücke\"");
+    EXPECT_EQ(DataFolderPath(), home_.path() + QStringLiteral("/Schriftstücke/Barwick/"));
+}
+
+TEST_F(PrivateHome, SettingsFilePathIsBuiltAfreshEachTime) {
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_EQ(SettingsFilePath(), home_.path() + "/Documents/Barwick/" + program + "tips.ini");
+    SetDocumentsDir("\"$HOME/Elsewhere\"");
+    EXPECT_EQ(SettingsFilePath(), home_.path() + "/Elsewhere/Barwick/" + program + "tips.ini");
+    EXPECT_EQ(SettingsFile::Current().path(), SettingsFilePath());
+}
+
+TEST_F(PrivateHome, DataFolderPresentOnlyAsAFolder) {
+    EXPECT_FALSE(DataFolderPresent(DataFolderPath()));
+    ASSERT_TRUE(QDir(home_.path()).mkpath("Documents"));
+    QFile plainFile(home_.path() + "/Documents/Barwick");
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    EXPECT_FALSE(DataFolderPresent(DataFolderPath()));
+    ASSERT_TRUE(plainFile.remove());
+    ASSERT_TRUE(QDir(home_.path()).mkpath("Documents/Barwick"));
+    EXPECT_TRUE(DataFolderPresent(DataFolderPath()));
+}
+
+TEST_F(PrivateHome, CurrentFileWritesIntoTheDataFolder) {
+    ASSERT_TRUE(QDir(home_.path()).mkpath("Documents/Barwick"));
+    SettingsFile::Current().WriteText("Settings", "Data", "A1234B");
+    EXPECT_EQ(SettingsFile(SettingsFilePath()).ReadText("Settings", "Data", ""), QString("A1234B"));
+    EXPECT_TRUE(QFileInfo::exists(SettingsFilePath()));
+}
+
+}  // namespace
+}  // namespace barwick::settings
