@@ -93,7 +93,9 @@ TEST_F(WriteFailureTest, WriterKilledMidWayLeavesTheOldFile) {
         testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(Bytes(), kOriginal);
 
-    // Whatever the killed writer left behind does not disturb the next reads and writes.
+    // Where the file system has no anonymous temporary files, a killed writer leaves a
+    // named partial file beside the original; it must not disturb later reads and writes.
+    Put("[Settings]\nData=half wr", "barwicktips.ini.q7XbRz");
     const SettingsFile file(Path());
     EXPECT_EQ(file.ReadText("Tips", "0", ""), QString("A tip worth keeping"));
     file.WriteText("Settings", "Data", "B5678C");
