@@ -2,7 +2,8 @@
 # Lays out the data folder, <Documents>/Barwick/, with the settings file and its tips.
 # A file already there is never replaced: the user's settings, tip position and own
 # files survive a re-install. Silent when everything is in place.
-# Usage: install-data.sh [build-folder]
+# Usage: install-data.sh [build-folder]; the build folder is where files made by the build
+# would come from: everything laid out so far comes from the source tree.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
