@@ -1,6 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <cstdio>
+
+#include "app/ApplicationWindows.h"
+#include "app/ErrorReport.h"
+#include "app/desktop/Clock.h"
+#include "app/desktop/Opener.h"
+#include "app/shell/Beeper.h"
 
 namespace {
 
@@ -14,14 +19,22 @@ bool DisplayAvailable() {
 
 int main(int argc, char* argv[]) {
     if (!DisplayAvailable()) {
-        std::fputs("barwick: no display found (DISPLAY is not set); start it from a desktop session\n",
-                   stderr);
+        std::fputs(
+            "barwick: no display found (DISPLAY is not set); start it from a desktop session\n",
+            stderr);
         return 1;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Make a Codabar bar code");
-    QMainWindow window;
-    window.setWindowTitle("Make a Codabar bar code");
-    window.show();
-    return QApplication::exec();
+    barwick::DesktopOpener opener;
+    const barwick::SystemClock clock;
+    barwick::SystemBeeper beeper;
+    bool ended = false;
+    barwick::Guarded(nullptr, [&] {
+        const auto form1 = CreateApplicationWindows({opener, clock, beeper});
+        form1->show();
+        QApplication::exec();
+        ended = true;
+    });
+    return ended ? 0 : 1;
 }

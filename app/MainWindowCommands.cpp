@@ -1,0 +1,185 @@
+// The main window's commands: Make, the restyling of the sample, the guarded commands and
+// the controls that open documents and windows.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <array>
+
+#include "app/MainWindow.h"
+#include "app/desktop/Opener.h"
+#include "app/shell/Beeper.h"
+#include "dialogs/AboutWindow.h"
+#include "dialogs/TipWindow.h"
+#include "encoding/Codabar.h"
+#include "encoding/WholeNumber.h"
+#include "output/labels/LabelWindow.h"
+#include "settings/SettingsFile.h"
+
+using barwick::FontType;
+using barwick::SizeLetter;
+
+namespace {
+
+// The view cannot draw a size of zero or below, nor a size no screen could show.
+qreal ViewPointSize(int pointSize) {
+    return std::clamp(pointSize, 1, 1638);
+}
+
+QTextCharFormat FontFormat(const QString& family, int pointSize) {
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{family});
+    format.setFontPointSize(ViewPointSize(pointSize));
+    // Bars drawn to whole pixels stay black and white, so that the bar code on screen scans.
+    format.setFontStyleStrategy(QFont::NoAntialias);
+    return format;
+}
+
+}  // namespace
+
+FontType TForm1::SelectedFontType() const {
+    return RadioButton1->isChecked() ? FontType::Standard : FontType::HumanReadable;
+}
+
+SizeLetter TForm1::SelectedSizeLetter() const {
+    const std::array<std::pair<QRadioButton*, SizeLetter>, 5> letters = {{{SizeA, SizeLetter::A},
+                                                                          {SizeB, SizeLetter::B},
+                                                                          {SizeC, SizeLetter::C},
+                                                                          {SizeD, SizeLetter::D},
+                                                                          {SizeE, SizeLetter::E}}};
+    for (const auto& [button, letter] : letters) {
+        if (button->isChecked()) return letter;
+    }
+    return SizeLetter::F;
+}
+
+int TForm1::PointSizeValue() const {
+    return barwick::StrToInt(PointSize->currentText());
+}
+
+void TForm1::FocusDataField() {
+    BarTextInput->setFocus();
+}
+
+void TForm1::ReplaceSample(const QString& text, const QString& family, int pointSize) {
+    BarCodeOut->clear();
+    BarCodeOut->setCurrentCharFormat(FontFormat(family, pointSize));
+    BarCodeOut->insertPlainText(text);
+}
+
+void TForm1::ShowBarCodeError(const QString& message) {
+    ReplaceSample(message, "Arial", 12);
+    BarTextOut->clear();
+    services_.beeper.Beep();
+    barCodeMade_ = false;
+    FocusDataField();
+}
+
+void TForm1::BitBtn1Click() {
+    const QString data = BarTextInput->text();
+    FocusDataField();
+    const barwick::EncodeResult result = barwick::EncodeCodabar(data);
+    if (!result.ok()) {
+        ShowBarCodeError(result.message);
+        return;
+    }
+    const int pointSize = PointSizeValue();  // a bad size stops here, before anything shows
+    const QString family = barwick::BarCodeFontName(SelectedFontType(), SelectedSizeLetter());
+    BarTextOut->setText(*result.barCode);
+    ReplaceSample(*result.barCode + "  ", family, pointSize);
+    barCodeMade_ = true;
+    FocusDataField();
+}
+
+void TForm1::RestyleSample() {
+    if (!barCodeMade_) return;
+    const QString barCode = BarTextOut->text();
+    const qsizetype start = BarCodeOut->toPlainText().indexOf(barCode);
+    // The user may have edited the field or the view so that the bar code is gone.
+    if (barCode.isEmpty() || start < 0) return;
+    QTextCursor run(BarCodeOut->document());
+    run.setPosition(int(start));
+    run.setPosition(int(start + barCode.size()), QTextCursor::KeepAnchor);
+    BarCodeOut->setTextCursor(run);
+    const int pointSize = PointSizeValue();
+    BarCodeOut->mergeCurrentCharFormat(
+        FontFormat(barwick::BarCodeFontName(SelectedFontType(), SelectedSizeLetter()), pointSize));
+}
+
+void TForm1::RadioButton1Click() {
+    RestyleSample();
+    FocusDataField();
+}
+
+void TForm1::PointSizeChange() {
+    const QString text = PointSize->currentText();
+    if (text.size() < 2 || barwick::StrToInt(text) < 18) {
+        PointSize->setFocus();
+        return;
+    }
+    RestyleSample();
+    FocusDataField();
+}
+
+void TForm1::BarTextInputKeyDown(int key) {
+    if (key == Qt::Key_F1) HelpButtonClickClick();
+}
+
+void TForm1::HelpButtonClickClick() {
+    services_.opener.Open(kHelpFile, {});
+    FocusDataField();
+}
+
+void TForm1::StaticText2Click() {
+    FocusDataField();
+    services_.opener.Open(kWebAddress, {});
+}
+
+void TForm1::SpeedButton2Click() {
+    windows_.about->exec();
+    FocusDataField();
+}
+
+void TForm1::ShowTipClick() {
+    windows_.tip->exec();
+    FocusDataField();
+}
+
+void TForm1::TipCheckBoxClick() {
+    if (dataFolderFound_) {
+        barwick::settings::SettingsFile::Current().WriteBoolean("TipoftheDay", "Enabled",
+                                                                TipCheckBox->isChecked());
+    }
+    ShowTip->setAutoRaise(!TipCheckBox->isChecked());
+    FocusDataField();
+}
+
+void TForm1::PrintLabelsClick() {
+    if (!barCodeMade_) {
+        ShowBarCodeError("Error: click \"Make\" before printing labels");
+        return;
+    }
+    windows_.labels->exec();
+}
+
+void TForm1::BuildGraphicClick() {
+    FocusDataField();
+    if (!barCodeMade_) {
+        ShowBarCodeError("Error: Click the \"Make\" button before exporting a graphic");
+        return;
+    }
+    windows_.exportWindow->exec();
+}
+
+void TForm1::PrintButtonClickClick() {
+    FocusDataField();
+    if (!barCodeMade_) {
+        ShowBarCodeError("Error: Must click \"Make\" before printing a sample");
+        return;
+    }
+    // The sample page is printed from here on.
+}

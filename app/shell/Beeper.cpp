@@ -1,0 +1,11 @@
+#include "app/shell/Beeper.h"
+
+#include <QApplication>
+
+namespace barwick {
+
+void SystemBeeper::Beep() {
+    QApplication::beep();
+}
+
+}  // namespace barwick
