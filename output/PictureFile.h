@@ -1,0 +1,16 @@
+#pragma once
+// Writing a picture file so that a failure never leaves a half-written file under the target
+// name: the writer fills a temporary file beside it, which replaces the target only when
+// complete.
+#include <QImage>
+#include <QString>
+
+#include "output/PictureFormat.h"
+
+namespace barwick {
+
+// Replaces an existing file silently. Throws Error naming the full path in double quotes and
+// the system's reason when the file cannot be created or written.
+void WritePicture(const QImage& image, PictureFormat format, const QString& target);
+
+}  // namespace barwick

@@ -1,0 +1,42 @@
+#include "output/PictureLimits.h"
+
+#include <QString>
+
+#include "encoding/Error.h"
+
+namespace barwick {
+
+namespace {
+
+// Text measurement works in 26.6 fixed point; staying far below its range keeps the width
+// exact for any glyph up to several ems wide.
+constexpr qint64 kMaxTextEms = qint64{1} << 23;
+
+[[noreturn]] void TooLarge(const QString& what) {
+    throw Error(QString("The picture would be too large to create (%1); choose a smaller point "
+                        "size or resolution")
+                    .arg(what));
+}
+
+}  // namespace
+
+void CheckFontPixelSize(qint64 pixels) {
+    if (pixels < 1)
+        throw Error(QString("The point size is too small to draw a picture (a font %1 pixels "
+                            "high)")
+                        .arg(pixels));
+    if (pixels > kMaxPictureSide) TooLarge(QString("a font %1 pixels high").arg(pixels));
+}
+
+void CheckTextExtent(qint64 pixels, qint64 length) {
+    if (pixels * length > kMaxTextEms)
+        TooLarge(QString("%1 characters in a font %2 pixels high").arg(length).arg(pixels));
+}
+
+void CheckPictureSize(qint64 width, qint64 height) {
+    if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        width * height > kMaxPicturePixels)
+        TooLarge(QString("%1 x %2 pixels").arg(width).arg(height));
+}
+
+}  // namespace barwick
