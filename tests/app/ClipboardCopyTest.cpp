@@ -1,0 +1,120 @@
+// The Copy command on the offscreen platform's clipboard: the clipboard warning box, and the
+// sample view's whole content as RTF and plain text.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "ModalAnswerer.h"
+#include "ProgramFixture.h"
+#include "app/ClipboardWarningBox.h"
+#include "app/rtf/ClipboardData.h"
+
+class ClipboardCopyTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateHome> home_;
+    std::unique_ptr<Program> program_;
+    TForm1* form_ = nullptr;
+
+    void Make(const QString& data) {
+        form_->BarTextInput->setText(data);
+        form_->BitBtn1->click();
+    }
+    static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+    static QByteArray ClipboardRtf() {
+        return QGuiApplication::clipboard()->mimeData()->data("text/rtf");
+    }
+
+  private slots:
+    void init() {
+        home_ = std::make_unique<PrivateHome>();
+        home_->WriteSettings(kQuietTips);
+        program_ = std::make_unique<Program>();
+        form_ = program_->form.get();
+        program_->Start();
+        QGuiApplication::clipboard()->setText("before");
+    }
+
+    void cleanup() {
+        program_.reset();
+        home_.reset();
+    }
+
+    void CopyBeforeMakeLeavesTheClipboard() {
+        ModalAnswerer answerer;
+        form_->CopyButtonClick->click();
+        Make("A1");
+        form_->CopyButtonClick->click();
+        QCOMPARE(ClipboardText(), "before");
+        QCOMPARE(form_->BarCodeOut->toPlainText(),
+                 "Error: Nothing to copy to clip board, click \"Make\" first");
+        QVERIFY(answerer.seen().empty());
+    }
+
+    void WarningBoxShowsUntilSwitchedOff() {
+        Make("A1234B");
+        ModalAnswerer answerer;  // closes with the close box: the copy goes ahead
+        form_->CopyButtonClick->click();
+        QCOMPARE(answerer.names(), std::vector<QString>{"WarningBox"});
+        QCOMPARE(answerer.seen().front().title, "Clip Board Warning");
+        QCOMPARE(ClipboardText(), "A1234B  ");
+
+        QGuiApplication::clipboard()->setText("before");
+        form_->otherWindows().warningBox->NoWarningBox->setChecked(true);
+        form_->CopyButtonClick->click();
+        QCOMPARE(answerer.seen().size(), 1u);
+        QCOMPARE(ClipboardText(), "A1234B  ");
+    }
+
+    void OkPressedByEnter() {
+        Make("A1234B");
+        ModalAnswerer answerer([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+        form_->CopyButtonClick->click();
+        QCOMPARE(answerer.seen().size(), 1u);
+        QCOMPARE(form_->otherWindows().warningBox->result(), int(QDialog::Accepted));
+        QCOMPARE(ClipboardText(), "A1234B  ");
+    }
+
+    void ClipboardCarriesFontsAndSizesOfTheRuns() {
+        form_->otherWindows().warningBox->NoWarningBox->setChecked(true);
+        form_->RadioButton1->setChecked(true);
+        Make("A1234B");
+        form_->RadioButton2->click();  // restyles the bar code, not the two spaces
+        form_->CopyButtonClick->click();
+
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        const QByteArray rtf = ClipboardRtf();
+        QVERIFY2(rtf.contains("{\\f0\\fnil Tarnwick d HR;}{\\f1\\fnil Tarnwick d;}"), rtf);
+        QVERIFY2(rtf.contains("\\f0\\fs44 A1234B\\f1\\fs44   }"), rtf);
+        for (const char* type : barwick::rtf::kRtfMimeTypes) QCOMPARE(data->data(type), rtf);
+        QCOMPARE(data->text(), "A1234B  ");
+
+        QCOMPARE(form_->BarCodeOut->textCursor().selectedText(), "A1234B  ");
+        QCOMPARE(program_->focus(), form_->BarTextInput);
+    }
+
+    void WhatTheUserTypedIntoTheSampleIsCopied() {
+        form_->otherWindows().warningBox->NoWarningBox->setChecked(true);
+        Make("A1234B");
+        QTextCursor end(form_->BarCodeOut->document());
+        end.movePosition(QTextCursor::End);
+        QTextCharFormat arial;
+        arial.setFontFamilies(QStringList{"Arial"});
+        arial.setFontPointSize(10);
+        end.insertText("{note}", arial);
+        end.insertBlock();
+        end.insertText(QString::fromUtf8("\xc3\xa9t\xc3\xa9"), arial);
+        form_->CopyButtonClick->click();
+
+        QCOMPARE(ClipboardText(), QString::fromUtf8("A1234B  {note}\n\xc3\xa9t\xc3\xa9"));
+        const QByteArray rtf = ClipboardRtf();
+        QVERIFY2(rtf.contains("\\f1\\fs20 \\{note\\}\\par\n\\u233?t\\u233?}"), rtf);
+    }
+};
+
+QTEST_MAIN(ClipboardCopyTest)
+#include "ClipboardCopyTest.moc"

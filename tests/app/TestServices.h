@@ -1,0 +1,35 @@
+#pragma once
+// Recorders in place of the desktop: opened documents, a fixed date, counted beeps.
+#include <QDate>
+#include <utility>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "app/desktop/Clock.h"
+#include "app/desktop/Opener.h"
+#include "app/shell/Beeper.h"
+
+struct RecordingOpener final : barwick::Opener {
+    std::vector<std::pair<QString, QString>> opened;  // target, working directory
+    void Open(const QString& target, const QString& workingDirectory) override {
+        opened.emplace_back(target, workingDirectory);
+    }
+};
+
+struct FixedClock final : barwick::Clock {
+    QDate today{2015, 4, 18};
+    QDate Today() const override { return today; }
+};
+
+struct CountingBeeper final : barwick::Beeper {
+    int beeps = 0;
+    void Beep() override { ++beeps; }
+};
+
+struct TestServices {
+    RecordingOpener opener;
+    FixedClock clock;
+    CountingBeeper beeper;
+
+    MainWindowServices services() { return {opener, clock, beeper}; }
+};
