@@ -1,0 +1,45 @@
+#pragma once
+// The export window: the resolution to draw at, Save As and Exit. It lives for the whole run,
+// so the resolution choice and the save dialog's last name and filter are kept between
+// showings.
+#include <QDialog>
+#include <functional>
+#include <optional>
+
+#include "output/Export.h"
+
+class QFileDialog;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+class TConvert2 : public QDialog {
+    Q_OBJECT
+  public:
+    // source is asked at Save As for what the main window shows at that moment.
+    TConvert2(QWidget* mainWindow, std::function<barwick::ExportSource()> source);
+
+    QGroupBox* const GroupBox1;
+    QRadioButton* const RB300;
+    QRadioButton* const RB600;
+    QRadioButton* const RB900;
+    QRadioButton* const RB1200;
+    QPushButton* const BitBtn1;
+    QPushButton* const MakeGraphic;
+    QFileDialog* const SaveDialog1;
+
+    // Handlers.
+    void FormActivate();
+    void MakeGraphicClick();
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    barwick::Resolution ChosenResolution() const;
+    std::optional<barwick::ExportTarget> AskForTarget();
+
+    QWidget* const mainWindow_;
+    const std::function<barwick::ExportSource()> source_;
+    QString lastFileName_;
+};
