@@ -11,5 +11,6 @@ constexpr int kUsage = 2;
 
 int Check(const QStringList& args);
 int Font(const QStringList& args);
+int Export(const QStringList& args);
 
 }  // namespace barwick::cli

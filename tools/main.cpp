@@ -1,5 +1,5 @@
 // barwick-cli: the bar code utility's checks and pictures for scripts and batch work.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
@@ -11,15 +11,27 @@ namespace {
 
 constexpr const char* kUsageText =
     "usage: barwick-cli check DATA\n"
-    "       barwick-cli font standard|hr A-F\n";
+    "       barwick-cli font standard|hr A-F\n"
+    "       barwick-cli export [--type standard|hr] [--size A-F] [--points N]\n"
+    "                          [--dpi 300|600|900|1200] DATA FILE.bmp|gif|jpg|png\n"
+    "       barwick-cli export [those options] [--format bmp|gif|jpg|png] --batch LIST DIR\n";
+
+// Qt's platform start-up warns about desktop-session details (no XDG_RUNTIME_DIR, say) that
+// mean nothing to a tool without windows and would only muddle its own messages.
+void IgnoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const QCoreApplication app(argc, argv);
+    // Pictures are drawn with Qt's text rendering, which needs a GUI application but no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QtMessageHandler reportMessage = qInstallMessageHandler(IgnoreMessage);
+    const QGuiApplication app(argc, argv);
+    qInstallMessageHandler(reportMessage);
     const std::map<QString, std::function<int(const QStringList&)>> commands = {
         {"check", barwick::cli::Check},
         {"font", barwick::cli::Font},
+        {"export", barwick::cli::Export},
     };
     QStringList args = QCoreApplication::arguments().mid(1);
     const auto command = args.isEmpty() ? commands.end() : commands.find(args.takeFirst());

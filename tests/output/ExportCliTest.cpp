@@ -1,0 +1,126 @@
+// barwick-cli export: the same pictures as the export window, the format from the file's
+// extension, the encoder's and the drawing's messages, and batches that go on past bad lines.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "output/BarCodePicture.h"
+#include "tests/output/ExternalTool.h"
+#include "tests/output/QtPrinting.h"
+
+namespace barwick {
+namespace {
+
+test::ToolRun RunCli(const QStringList& args) {
+    return test::RunTool(BARWICK_CLI, args);
+}
+
+class ExportCliTest : public testing::Test {
+  protected:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(ExportCliTest, DrawsExactlyWhatTheWindowDraws) {
+    struct Case {
+        QStringList options;
+        QString file;
+        ExportSource source;
+        Resolution resolution;
+    };
+    const Case cases[] = {
+        // Defaults: Human readable, D, 22 points, 600 dpi.
+        {{}, "plain.png", {"A1234B", "22", false, "Tarnwick d HR"}, Resolution::Dpi600},
+        {{"--type", "standard", "--size", "A", "--points", "30", "--dpi", "1200"},
+         "lifted.BMP",
+         {"A1234B", "30", true, "Tarnwick a"},
+         Resolution::Dpi1200},
+        {{"--size", "F", "--dpi", "300"},
+         "narrow.png",
+         {"A1234B", "22", false, "Tarnwick f HR"},
+         Resolution::Dpi300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        const test::ToolRun run =
+            RunCli(QStringList{"export"} + c.options + QStringList{"A1234B", Path(c.file)});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        const QImage drawn = DrawBarCode(c.source, c.resolution, 96);
+        const QImage decoded = test::DecodeWithImageMagick(Path(c.file));
+        ASSERT_EQ(decoded.size(), drawn.size());
+        EXPECT_EQ(test::Compare(drawn, decoded).largest, 0);
+    }
+    EXPECT_EQ(RunCli({"export", "A1234B", Path("photo.jpg")}).code, 0);
+    EXPECT_TRUE(test::Identify(Path("photo.jpg")).startsWith("JPEG "));
+    EXPECT_EQ(test::ScanBarCode(Path("photo.jpg")), "A1234B");
+}
+
+TEST_F(ExportCliTest, RefusesWithTheMessageAndWritesNothing) {
+    struct Case {
+        QStringList args;
+        int code;
+        QString message;  // the start of standard error
+    };
+    const QString out = Path("out.png");
+    const Case cases[] = {
+        {{"A12E4B", out}, 1, "Error: input character \"E\" not legal in codabar\n"},
+        {{"--points", "abc", "A1234B", out}, 1, "''abc'' is not a valid integer value\n"},
+        {{"--points", "99999", "--dpi", "1200", "A1234B", out},
+         1,
+         "The picture would be too large to create"},
+        {{"A1234B", Path("missing/out.png")},
+         1,
+         QString("Cannot create file \"%1\". No such file or directory\n")
+             .arg(Path("missing/out.png"))},
+        {{"A1234B", Path("out.tif")}, 2, "barwick-cli: the picture file must end in"},
+        {{"--dpi", "700", "A1234B", out}, 2, "usage:"},
+        {{"--size", "G", "A1234B", out}, 2, "usage:"},
+        {{"--type", "bold", "A1234B", out}, 2, "usage:"},
+        {{"--format", "gif", "A1234B", out}, 2, "usage:"},
+        {{"--colour", "red", "A1234B", out}, 2, "usage:"},
+        {{"A1234B"}, 2, "usage:"},
+    };
+    for (const Case& c : cases) {
+        const test::ToolRun run = RunCli(QStringList{"export"} + c.args);
+        EXPECT_EQ(run.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(c.message)) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_F(ExportCliTest, BatchWritesOnePicturePerGoodLineAndReportsTheBadOnes) {
+    QFile list(Path("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    // A CRLF line, a bad character, an empty line, and slashes that must not leave the folder.
+    list.write("A1234B\r\nA12X4B\n\nA1/../../2B\nc5678d\n");
+    list.close();
+    const test::ToolRun run =
+        RunCli({"export", "--format", "gif", "--batch", Path("list.txt"), Path("pictures")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QString("%1:2: Error: input character \"X\" not legal in codabar\n"
+                      "%1:3: Error:- bar code must be at least 3 characters\n")
+                  .arg(Path("list.txt")));
+    const QStringList expected = {"1-A1234B.gif", "4-A1_.._.._2B.gif", "5-c5678d.gif"};
+    EXPECT_EQ(QDir(Path("pictures")).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"list.txt"});
+    for (const QString& name : expected)
+        EXPECT_TRUE(test::Identify(Path("pictures/" + name)).startsWith("GIF "))
+            << name.toStdString();
+    EXPECT_EQ(test::ScanBarCode(Path("pictures/1-A1234B.gif")), "A1234B");
+    EXPECT_EQ(test::ScanBarCode(Path("pictures/4-A1_.._.._2B.gif")), "A1/../../2B");
+}
+
+TEST_F(ExportCliTest, BatchWithoutItsListSaysSo) {
+    const test::ToolRun run = RunCli({"export", "--batch", Path("none.txt"), Path("pictures")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(
+        QString::fromUtf8(run.err),
+        QString("Cannot read file \"%1\". No such file or directory\n").arg(Path("none.txt")));
+}
+
+}  // namespace
+}  // namespace barwick

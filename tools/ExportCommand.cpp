@@ -1,0 +1,147 @@
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+
+#include "encoding/Codabar.h"
+#include "encoding/Error.h"
+#include "encoding/FontFamily.h"
+#include "output/Export.h"
+#include "tools/Commands.h"
+
+namespace barwick::cli {
+
+namespace {
+
+// Pictures from the command line are drawn for a standard display, as the tests are.
+constexpr double kLogicalDpi = 96;
+
+struct ExportOptions {
+    ExportSource font;  // everything but the bar code string
+    Resolution resolution;
+    PictureFormat batchFormat;
+};
+
+void PrintError(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
+std::optional<FontType> ParseType(const QString& text) {
+    if (text == u"hr") return FontType::HumanReadable;
+    if (text == u"standard") return FontType::Standard;
+    return std::nullopt;
+}
+
+std::optional<SizeLetter> ParseLetter(const QString& text) {
+    if (text.size() != 1 || text[0] < u'A' || text[0] > u'F') return std::nullopt;
+    return static_cast<SizeLetter>(text[0].unicode() - u'A');
+}
+
+std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
+    const auto type = ParseType(parser.value("type"));
+    const auto letter = ParseLetter(parser.value("size"));
+    const auto resolution = ResolutionFromDpi(parser.value("dpi").toInt());
+    const auto format = FormatFromFileName("." + parser.value("format"));
+    if (!type || !letter || !resolution || !format) return std::nullopt;
+    const ExportSource font{QString(), parser.value("points"), *letter == SizeLetter::A,
+                            BarCodeFontName(*type, *letter)};
+    return ExportOptions{font, *resolution, *format};
+}
+
+// The same drawing and writing as the export window. Returns the message of what went wrong.
+std::optional<QString> ExportData(const ExportOptions& options, const QString& data,
+                                  const ExportTarget& target) {
+    const EncodeResult encoded = EncodeCodabar(data);
+    if (!encoded.ok()) return encoded.message;
+    ExportSource source = options.font;
+    source.barText = *encoded.barCode;
+    try {
+        ExportBarCode(source, options.resolution, kLogicalDpi, [&] { return target; });
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return std::nullopt;
+}
+
+int ExportOne(const ExportOptions& options, const QString& data, const QString& file) {
+    const auto format = FormatFromFileName(file);
+    if (!format) {
+        PrintError("barwick-cli: the picture file must end in .bmp, .gif, .jpg or .png");
+        return kUsage;
+    }
+    const auto error = ExportData(options, data, {file, *format});
+    if (!error) return kDone;
+    PrintError(*error);
+    return kRefused;
+}
+
+// Slashes are legal Codabar characters but must not lead out of the folder.
+QString BatchFileName(int lineNumber, const QString& data, PictureFormat format) {
+    return QString("%1-%2%3")
+        .arg(lineNumber)
+        .arg(QString(data).replace(u'/', u'_'), Extension(format));
+}
+
+QStringList ReadLines(const QString& listFile) {
+    QFile file(listFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QString("Cannot read file \"%1\". %2")
+                        .arg(QFileInfo(listFile).absoluteFilePath(), file.errorString()));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (lines.constLast().isEmpty()) lines.removeLast();  // the last line's newline
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return lines;
+}
+
+// One picture per line; a bad line is reported and the rest go on.
+int ExportBatch(const ExportOptions& options, const QString& listFile, const QString& folder) {
+    QStringList lines;
+    try {
+        lines = ReadLines(listFile);
+    } catch (const Error& e) {
+        PrintError(e.message());
+        return kRefused;
+    }
+    if (!QDir().mkpath(folder)) {
+        PrintError(
+            QString("Cannot create folder \"%1\"").arg(QFileInfo(folder).absoluteFilePath()));
+        return kRefused;
+    }
+    int code = kDone;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString path =
+            QDir(folder).filePath(BatchFileName(i + 1, lines[i], options.batchFormat));
+        if (const auto error = ExportData(options, lines[i], {path, options.batchFormat})) {
+            PrintError(QString("%1:%2: %3").arg(listFile).arg(i + 1).arg(*error));
+            code = kRefused;
+        } else {
+            std::printf("%s\n", path.toUtf8().constData());
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
+int Export(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.addOptions({{"type", "", "type", "hr"},
+                       {"size", "", "letter", "D"},
+                       {"points", "", "n", "22"},
+                       {"dpi", "", "dpi", "600"},
+                       {"format", "", "format", "png"},
+                       {"batch", ""}});
+    if (!parser.parse(QStringList{"export"} + args) || parser.positionalArguments().size() != 2)
+        return kUsage;
+    const auto options = ParseOptions(parser);
+    if (!options) return kUsage;
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet("batch")) return ExportBatch(*options, positional[0], positional[1]);
+    if (parser.isSet("format")) return kUsage;  // a single picture's format is its extension
+    return ExportOne(*options, positional[0], positional[1]);
+}
+
+}  // namespace barwick::cli
