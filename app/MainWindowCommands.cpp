@@ -34,8 +34,6 @@ QTextCharFormat FontFormat(const QString& family, int pointSize) {
     QTextCharFormat format;
     format.setFontFamilies(QStringList{family});
     format.setFontPointSize(ViewPointSize(pointSize));
-    // Bars drawn to whole pixels stay black and white, so that the bar code on screen scans.
-    format.setFontStyleStrategy(QFont::NoAntialias);
     return format;
 }
 

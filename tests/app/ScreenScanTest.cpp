@@ -1,0 +1,75 @@
+// The bar code on screen scans: a picture of the main window after Make, read by zbar.
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ProgramFixture.h"
+
+class ScreenScanTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // A picture of a 96-dpi screen carries a bar code from about 1.3 pixels per narrow bar
+    // on; every row here is above that. (D at 22 points has 1.2.)
+    void WindowPictureScans_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("pointSize");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("stored first-start choices") << "RadioButton2"
+                                                    << "SizeC"
+                                                    << "24"
+                                                    << "A1234B";
+        QTest::newRow("widest, largest") << "RadioButton1"
+                                         << "SizeA"
+                                         << "50"
+                                         << "A1234B";
+        QTest::newRow("every symbol") << "RadioButton1"
+                                      << "SizeC"
+                                      << "28"
+                                      << "a-$:/.+0b";
+        QTest::newRow("standard size") << "RadioButton2"
+                                       << "SizeD"
+                                       << "28"
+                                       << "C2468D";
+        QTest::newRow("narrowest") << "RadioButton1"
+                                   << "SizeF"
+                                   << "50"
+                                   << "D13579A";
+    }
+
+    void WindowPictureScans() {
+        QFETCH(QString, type);
+        QFETCH(QString, letter);
+        QFETCH(QString, pointSize);
+        QFETCH(QString, data);
+        PrivateHome home;
+        home.WriteSettings(kQuietTips);
+        Program program;
+        program.Start();
+        TForm1& form = *program.form;
+        form.findChild<QRadioButton*>(type)->setChecked(true);
+        form.findChild<QRadioButton*>(letter)->setChecked(true);
+        form.PointSize->setEditText(pointSize);
+        form.BarTextInput->setText(data);
+        form.BitBtn1->click();
+        const QString family =
+            barwick::BarCodeFontName(form.SelectedFontType(), form.SelectedSizeLetter());
+        QCOMPARE(QFontInfo(QFont(family)).family(), family);  // the built font, not a stand-in
+
+        const QString picture = home.path() + "/window.png";
+        QVERIFY(form.grab().save(picture));
+        QProcess zbar;
+        zbar.start("zbarimg", {"--quiet", "--raw", picture});
+        QVERIFY(zbar.waitForFinished(60000));
+        QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), data.toUpper());
+    }
+};
+
+QTEST_MAIN(ScreenScanTest)
+#include "ScreenScanTest.moc"
