@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real program on a private X server: type data, Make and Copy by their access keys,
+# pass the clipboard warning box, read the clipboard from another process while the program
+# runs, close it; then LibreOffice reads the copied RTF, and the page it prints scans.
+set -euo pipefail
+barwick=$1
+close_window=$2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/barwick.log" ] && sed 's/^/  barwick: /' "$work/barwick.log" >&2
+    exit 1
+}
+
+# Runs the command until it succeeds, for at most 30 seconds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+# A private X server on a free display.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "the X server" grep -q . "$work/display"
+export DISPLAY=":$(head -1 "$work/display")"
+
+# A home of our own with a data folder; no tip window comes in the way.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME/Documents/Barwick" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+settings="$HOME/Documents/Barwick/$(basename "$barwick")tips.ini"
+printf '[TipoftheDay]\nEnabled=0\n' >"$settings"
+
+env -u QT_QPA_PLATFORM "$barwick" >"$work/barwick.log" 2>&1 &
+app=$!
+pids+=($app)
+visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+wait_for "the main window" visible_window "Make a Codabar bar code"
+main=$(visible_window "Make a Codabar bar code")
+wait_for "the first start's settings" grep -q '^Count=1' "$settings"
+
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+a
+xdotool type --delay 20 'A1234B'
+xdotool key alt+m
+xdotool key alt+c
+wait_for "the clipboard warning box" visible_window "Clip Board Warning"
+xdotool windowfocus --sync "$(visible_window "Clip Board Warning")"
+xdotool key Return
+has_rtf() { xclip -o -selection clipboard -t TARGETS | grep -qx 'text/rtf'; }
+wait_for "RTF on the clipboard" has_rtf
+
+targets=$(xclip -o -selection clipboard -t TARGETS)
+for type in text/rtf text/richtext application/rtf; do
+    grep -qx "$type" <<<"$targets" || fail "the clipboard offers no $type: $targets"
+done
+xclip -o -selection clipboard -t text/rtf >"$work/copied.rtf"
+plain=$(xclip -o -selection clipboard -t UTF8_STRING; echo .)
+[ "$plain" = "A1234B  ." ] || fail "plain text on the clipboard: '${plain%.}'"
+grep -qF '{\f0\fnil Tarnwick d HR;}' "$work/copied.rtf" || fail "RTF font table: $(cat "$work/copied.rtf")"
+grep -qF '\f0\fs44 A1234B  }' "$work/copied.rtf" || fail "RTF run: $(cat "$work/copied.rtf")"
+
+# Closing the window runs the close sequence and ends the program.
+"$close_window" "$main"
+wait_for "the program to end" bash -c "! kill -0 $app"
+grep -qx 'Data=A1234B' "$settings" || fail "the close sequence did not store the data: $(cat "$settings")"
+
+# LibreOffice reads the RTF, sets the bar code in the bar code font, and its page scans.
+soffice --headless --norestore -env:UserInstallation="file://$work/office" \
+    --convert-to pdf --outdir "$work" "$work/copied.rtf" >"$work/office.log" 2>&1 ||
+    fail "LibreOffice: $(cat "$work/office.log")"
+postscript=$(fc-match -f '%{postscriptname}' 'Tarnwick d HR:style=Regular')
+pdffonts "$work/copied.pdf" | grep -q "+$postscript " ||
+    fail "the PDF does not use $postscript: $(pdffonts "$work/copied.pdf")"
+pdftoppm -r 300 -png -singlefile "$work/copied.pdf" "$work/page"
+decoded=$(zbarimg --quiet --raw "$work/page.png" || true)
+[ "$decoded" = "A1234B" ] || fail "zbar read '$decoded' from LibreOffice's page"
+echo "PASS"
