@@ -1,21 +1,36 @@
 #include "app/ApplicationWindows.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
 #include "app/ClipboardWarningBox.h"
-#include "app/ExportPlaceholder.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/TipWindow.h"
 #include "dialogs/UpdateReminder.h"
+#include "output/ExportWindow.h"
 #include "output/labels/LabelWindow.h"
+
+namespace {
+
+// What the export draws: the main window's fields and choices at that moment.
+barwick::ExportSource ExportSourceOf(const TForm1& form) {
+    return {form.BarTextOut->text(), form.PointSize->currentText(), form.SizeA->isChecked(),
+            barwick::BarCodeFontName(form.SelectedFontType(), form.SelectedSizeLetter())};
+}
+
+}  // namespace
 
 std::unique_ptr<TForm1> CreateApplicationWindows(const MainWindowServices& services) {
     auto form1 = std::make_unique<TForm1>(services);
+    TForm1* const main = form1.get();
     OtherWindows windows;
-    windows.warningBox = new TWarningBox(form1.get());
-    windows.about = new TForm2(form1.get());
-    windows.tip = new TTip(form1.get());
-    windows.labels = new TForm3(form1.get());
-    windows.exportWindow = new ExportPlaceholder(form1.get());
-    windows.reminder = new TForm4(form1.get());
-    form1->SetOtherWindows(windows);
+    windows.warningBox = new TWarningBox(main);
+    windows.about = new TForm2(main);
+    windows.tip = new TTip(main);
+    windows.labels = new TForm3(main);
+    windows.exportWindow = new TConvert2(main, [main] { return ExportSourceOf(*main); });
+    windows.reminder = new TForm4(main);
+    main->SetOtherWindows(windows);
     return form1;
 }
