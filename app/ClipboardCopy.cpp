@@ -10,10 +10,7 @@
 #include "app/rtf/ClipboardData.h"
 
 void TForm1::CopyButtonClickClick() {
-    if (!BarCodeMade()) {
-        ShowBarCodeError("Error: Nothing to copy to clip board, click \"Make\" first");
-        return;
-    }
+    if (!BarCodeMadeOrReport("Error: Nothing to copy to clip board, click \"Make\" first")) return;
     // However the box is closed, the copy goes ahead.
     if (!otherWindows().warningBox->NoWarningBox->isChecked()) otherWindows().warningBox->exec();
     CopySampleToClipboard();

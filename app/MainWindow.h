@@ -132,6 +132,9 @@ class TForm1 : public QWidget {
     void CentreOnDesktop();
     void StartOnce();
     void FocusDataField();
+    // The guard of the commands that work on the bar code made: false, after showing the
+    // message in the sample view, when there is none.
+    bool BarCodeMadeOrReport(const QString& message);
     // Setting a choice by program runs its click behaviour when the state changes.
     void TickByProgram(QRadioButton* button);
     void SetTipCheckBox(bool checked);

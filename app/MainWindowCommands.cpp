@@ -156,28 +156,24 @@ void TForm1::TipCheckBoxClick() {
     FocusDataField();
 }
 
+bool TForm1::BarCodeMadeOrReport(const QString& message) {
+    if (!barCodeMade_) ShowBarCodeError(message);
+    return barCodeMade_;
+}
+
 void TForm1::PrintLabelsClick() {
-    if (!barCodeMade_) {
-        ShowBarCodeError("Error: click \"Make\" before printing labels");
-        return;
-    }
-    windows_.labels->exec();
+    if (BarCodeMadeOrReport("Error: click \"Make\" before printing labels"))
+        windows_.labels->exec();
 }
 
 void TForm1::BuildGraphicClick() {
     FocusDataField();
-    if (!barCodeMade_) {
-        ShowBarCodeError("Error: Click the \"Make\" button before exporting a graphic");
-        return;
-    }
-    windows_.exportWindow->exec();
+    if (BarCodeMadeOrReport("Error: Click the \"Make\" button before exporting a graphic"))
+        windows_.exportWindow->exec();
 }
 
 void TForm1::PrintButtonClickClick() {
     FocusDataField();
-    if (!barCodeMade_) {
-        ShowBarCodeError("Error: Must click \"Make\" before printing a sample");
-        return;
-    }
-    // The sample page is printed from here on.
+    // The sample page is printed once the guard lets it.
+    BarCodeMadeOrReport("Error: Must click \"Make\" before printing a sample");
 }

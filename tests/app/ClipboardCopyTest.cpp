@@ -16,14 +16,11 @@
 class ClipboardCopyTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> home_;
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<QuietProgram> started_;
     TForm1* form_ = nullptr;
+    Program* program_ = nullptr;
 
-    void Make(const QString& data) {
-        form_->BarTextInput->setText(data);
-        form_->BitBtn1->click();
-    }
+    void Make(const QString& data) const { started_->Make(data); }
     static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
     static QByteArray ClipboardRtf() {
         return QGuiApplication::clipboard()->mimeData()->data("text/rtf");
@@ -31,18 +28,13 @@ class ClipboardCopyTest : public QObject {
 
   private slots:
     void init() {
-        home_ = std::make_unique<PrivateHome>();
-        home_->WriteSettings(kQuietTips);
-        program_ = std::make_unique<Program>();
-        form_ = program_->form.get();
-        program_->Start();
+        started_ = std::make_unique<QuietProgram>();
+        form_ = &started_->form;
+        program_ = &started_->program;
         QGuiApplication::clipboard()->setText("before");
     }
 
-    void cleanup() {
-        program_.reset();
-        home_.reset();
-    }
+    void cleanup() { started_.reset(); }
 
     void CopyBeforeMakeLeavesTheClipboard() {
         ModalAnswerer answerer;

@@ -16,14 +16,11 @@
 class MainWindowCommandsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<PrivateHome> home_;
-    std::unique_ptr<Program> program_;
+    std::unique_ptr<QuietProgram> started_;
     TForm1* form_ = nullptr;
+    Program* program_ = nullptr;
 
-    void Make(const QString& data) {
-        form_->BarTextInput->setText(data);
-        form_->BitBtn1->click();
-    }
+    void Make(const QString& data) const { started_->Make(data); }
 
     template <typename Control>
     Control* Find(const QString& name) const {
@@ -34,17 +31,12 @@ class MainWindowCommandsTest : public QObject {
     void initTestCase() { QApplication::setApplicationDisplayName("Make a Codabar bar code"); }
 
     void init() {
-        home_ = std::make_unique<PrivateHome>();
-        home_->WriteSettings(kQuietTips);
-        program_ = std::make_unique<Program>();
-        form_ = program_->form.get();
-        program_->Start();
+        started_ = std::make_unique<QuietProgram>();
+        form_ = &started_->form;
+        program_ = &started_->program;
     }
 
-    void cleanup() {
-        program_.reset();
-        home_.reset();
-    }
+    void cleanup() { started_.reset(); }
 
     void MakeShowsBarCodeOrMessage_data() {
         QTest::addColumn<QString>("data");
@@ -301,10 +293,10 @@ class MainWindowCommandsTest : public QObject {
 
     void TipCheckBoxWritesItsStateAndShapesTheTipsButton() {
         form_->TipCheckBox->click();
-        QCOMPARE(SettingsValue(*home_, "TipoftheDay", "Enabled"), "1");
+        QCOMPARE(SettingsValue(started_->home, "TipoftheDay", "Enabled"), "1");
         QVERIFY(!form_->ShowTip->autoRaise());
         form_->TipCheckBox->click();
-        QCOMPARE(SettingsValue(*home_, "TipoftheDay", "Enabled"), "0");
+        QCOMPARE(SettingsValue(started_->home, "TipoftheDay", "Enabled"), "0");
         QVERIFY(form_->ShowTip->autoRaise());
         QCOMPARE(program_->focus(), form_->BarTextInput);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The program's seven windows with recorders for the desktop, in a private HOME, and the
 // readers the tests share.
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -52,3 +54,20 @@ inline QStringList Repeated(const QString& style, int count) {
     for (int i = 0; i < count; ++i) styles << style;
     return styles;
 }
+
+// A program started in a private home whose settings file shows no tip, made afresh for
+// each test.
+struct QuietProgram {
+    PrivateHome home;
+    Program program;
+    TForm1& form = *program.form;
+
+    QuietProgram() {
+        home.WriteSettings(kQuietTips);
+        program.Start();
+    }
+    void Make(const QString& data) const {
+        form.BarTextInput->setText(data);
+        form.BitBtn1->click();
+    }
+};

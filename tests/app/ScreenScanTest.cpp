@@ -21,26 +21,15 @@ class ScreenScanTest : public QObject {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("pointSize");
         QTest::addColumn<QString>("data");
-        QTest::newRow("stored first-start choices") << "RadioButton2"
-                                                    << "SizeC"
-                                                    << "24"
-                                                    << "A1234B";
-        QTest::newRow("widest, largest") << "RadioButton1"
-                                         << "SizeA"
-                                         << "50"
-                                         << "A1234B";
-        QTest::newRow("every symbol") << "RadioButton1"
-                                      << "SizeC"
-                                      << "28"
-                                      << "a-$:/.+0b";
-        QTest::newRow("standard size") << "RadioButton2"
-                                       << "SizeD"
-                                       << "28"
-                                       << "C2468D";
-        QTest::newRow("narrowest") << "RadioButton1"
-                                   << "SizeF"
-                                   << "50"
-                                   << "D13579A";
+        const auto row = [](const char* tag, const char* type, const char* letter,
+                            const char* pointSize, const char* data) {
+            QTest::newRow(tag) << type << letter << pointSize << data;
+        };
+        row("stored first-start choices", "RadioButton2", "SizeC", "24", "A1234B");
+        row("widest, largest", "RadioButton1", "SizeA", "50", "A1234B");
+        row("every symbol", "RadioButton1", "SizeC", "28", "a-$:/.+0b");
+        row("standard size", "RadioButton2", "SizeD", "28", "C2468D");
+        row("narrowest", "RadioButton1", "SizeF", "50", "D13579A");
     }
 
     void WindowPictureScans() {
@@ -48,21 +37,17 @@ class ScreenScanTest : public QObject {
         QFETCH(QString, letter);
         QFETCH(QString, pointSize);
         QFETCH(QString, data);
-        PrivateHome home;
-        home.WriteSettings(kQuietTips);
-        Program program;
-        program.Start();
-        TForm1& form = *program.form;
+        const QuietProgram started;
+        TForm1& form = started.form;
         form.findChild<QRadioButton*>(type)->setChecked(true);
         form.findChild<QRadioButton*>(letter)->setChecked(true);
         form.PointSize->setEditText(pointSize);
-        form.BarTextInput->setText(data);
-        form.BitBtn1->click();
+        started.Make(data);
         const QString family =
             barwick::BarCodeFontName(form.SelectedFontType(), form.SelectedSizeLetter());
         QCOMPARE(QFontInfo(QFont(family)).family(), family);  // the built font, not a stand-in
 
-        const QString picture = home.path() + "/window.png";
+        const QString picture = started.home.path() + "/window.png";
         QVERIFY(form.grab().save(picture));
         QProcess zbar;
         zbar.start("zbarimg", {"--quiet", "--raw", picture});
