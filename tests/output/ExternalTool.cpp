@@ -1,5 +1,6 @@
 #include "tests/output/ExternalTool.h"
 
+#include <QFile>
 #include <QProcess>
 #include <cmath>
 #include <cstdlib>
@@ -14,18 +15,35 @@ ToolRun RunTool(const QString& program, const QStringList& args) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QImage DecodeWithImageMagick(const QString& path) {
-    const QString size = Identify(path).section(' ', 1);
-    const int width = size.section('x', 0, 0).toInt(), height = size.section('x', 1).toInt();
-    const ToolRun run = RunTool("convert", {path + "[0]", "-depth", "8", "rgb:-"});
-    if (run.code != 0 || width <= 0 || run.out.size() != qsizetype(width) * height * 3) return {};
-    QImage image(width, height, QImage::Format_RGB32);
-    const auto* rgb = reinterpret_cast<const uchar*>(run.out.constData());
-    for (int y = 0; y < height; ++y) {
+namespace {
+
+// Red, green and blue bytes, row after row.
+QImage FromRgbBytes(const QByteArray& bytes, QSize size) {
+    if (size.isEmpty() || bytes.size() != qsizetype(size.width()) * size.height() * 3) return {};
+    QImage image(size, QImage::Format_RGB32);
+    const auto* rgb = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int y = 0; y < size.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, rgb += 3) row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
+        for (int x = 0; x < size.width(); ++x, rgb += 3) row[x] = qRgb(rgb[0], rgb[1], rgb[2]);
     }
     return image;
+}
+
+}  // namespace
+
+QImage DecodeWithImageMagick(const QString& path) {
+    const QString size = Identify(path).section(' ', 1);
+    const ToolRun run = RunTool("convert", {path + "[0]", "-depth", "8", "rgb:-"});
+    if (run.code != 0) return {};
+    return FromRgbBytes(run.out,
+                        QSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()));
+}
+
+QImage DecodeWithGiflib(const QString& path, QSize size) {
+    const QString raw = path + ".rgb";
+    if (RunTool("gif2rgb", {"-1", "-o", raw, path}).code != 0) return {};
+    QFile file(raw);
+    return file.open(QIODevice::ReadOnly) ? FromRgbBytes(file.readAll(), size) : QImage();
 }
 
 QString Identify(const QString& path) {

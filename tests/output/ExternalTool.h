@@ -19,6 +19,9 @@ ToolRun RunTool(const QString& program, const QStringList& args);
 // The file's pixels as ImageMagick decodes them, as a Format_RGB32 picture (null on failure).
 QImage DecodeWithImageMagick(const QString& path);
 
+// The pixels of a GIF as giflib's gif2rgb decodes them; size is the picture's size.
+QImage DecodeWithGiflib(const QString& path, QSize size);
+
 // "<format> <width>x<height>" as ImageMagick's identify reports it.
 QString Identify(const QString& path);
 

@@ -1,5 +1,5 @@
-// Every writer's output read back by independent decoders: ImageMagick for the pixels,
-// pngcheck, djpeg and giftext for the files' structure.
+// Every writer's output read back by independent decoders: ImageMagick (and giflib for GIF)
+// for the pixels, pngcheck, djpeg and giftext for the files' structure.
 #include <gtest/gtest.h>
 #include <zlib.h>
 #include <QFile>
@@ -74,6 +74,9 @@ TEST_F(WriterTest, GifKeepsPicturesThatFitThePaletteAndDithersTheRest) {
         ASSERT_EQ(decoded.size(), picture.image.size());
         if (picture.fitsPalette) {
             EXPECT_EQ(Compare(picture.image, decoded).largest, 0);
+            const QImage byGiflib = test::DecodeWithGiflib(path, picture.image.size());
+            ASSERT_EQ(byGiflib.size(), picture.image.size());
+            EXPECT_EQ(Compare(picture.image, byGiflib).largest, 0);
         } else {
             // Dithering spreads each pixel's error over its neighbours, so small areas keep
             // their colour even where single pixels cannot.
