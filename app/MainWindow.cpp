@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -229,15 +230,29 @@ void TForm1::Connect() {
     connect(CopyButtonClick, &QPushButton::clicked, this, guarded(&TForm1::CopyButtonClickClick));
 }
 
+namespace {
+
+// Focus that moves to another control of the window; not to a popup list or another window.
+bool LeavesForAnotherControl(const QEvent* event) {
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == BarTextInput && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         barwick::Guarded(this, [this, key] { BarTextInputKeyDown(key); });
-    } else if (watched == PointSize && event->type() == QEvent::FocusOut) {
-        // Leaving the box for another control; not a popup list or another window.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            barwick::Guarded(this, [this] { RadioButton1Click(); });
+    } else if (watched == BarTextInput && keepDataSelection_ && LeavesForAnotherControl(event)) {
+        // A line edit drops its selection when another control takes the focus, but keeps it
+        // when the window loses the focus: tell it the latter.
+        QFocusEvent windowLeft(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(BarTextInput, &windowLeft);
+        return true;
+    } else if (watched == PointSize && LeavesForAnotherControl(event)) {
+        barwick::Guarded(this, [this] { RadioButton1Click(); });
     } else if (watched == StaticText2 && event->type() == QEvent::MouseButtonRelease) {
         barwick::Guarded(this, [this] { StaticText2Click(); });
     }

@@ -150,6 +150,7 @@ class TForm1 : public QWidget {
     bool barCodeMade_ = false;
     bool dataFolderFound_ = false;
     bool started_ = false;
+    bool keepDataSelection_ = false;  // the data field shows its selection also unfocused
     int currentMonthStamp_ = 0;
     int storedMonthStamp_ = 0;
 };

@@ -51,6 +51,7 @@ void TForm1::FormStart() {
         barwick::ShowWarningBox(
             this, QString("The folder %1 is missing, please re-install this product.").arg(folder));
     }
+    keepDataSelection_ = true;
     BarTextInput->selectAll();
     FocusDataField();
 }

@@ -211,6 +211,9 @@ class StartupTest : public QObject {
         QCOMPARE(Value("Count"), "4");
         QVERIFY(!form.BarCodeMade());
         QCOMPARE(program.focus(), form.BarTextInput);
+        QVERIFY(QTest::qWaitForWindowActive(program.form.get()));
+        program.form->SizeE->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form.BarTextInput->selectedText(), data);  // also shown while unfocused
     }
 
     void ReminderOrTip_data() {
