@@ -16,7 +16,7 @@ packages=(
     # desktop opener
     xdg-utils
     # tests: display, clipboard, decoders and independent readers
-    xvfb xauth xdotool xclip zbar-tools imagemagick pngcheck libjpeg-turbo-progs giflib-tools
+    xvfb xauth xdotool xclip libx11-dev zbar-tools imagemagick pngcheck libjpeg-turbo-progs giflib-tools
     libreoffice-writer-nogui poppler-utils
 )
 
