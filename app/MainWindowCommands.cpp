@@ -43,14 +43,15 @@ FontType TForm1::SelectedFontType() const {
     return RadioButton1->isChecked() ? FontType::Standard : FontType::HumanReadable;
 }
 
+QRadioButton* TForm1::SizeButton(SizeLetter letter) const {
+    const std::array<QRadioButton*, 6> buttons = {SizeA, SizeB, SizeC, SizeD, SizeE, SizeF};
+    return buttons[std::size_t(letter)];
+}
+
 SizeLetter TForm1::SelectedSizeLetter() const {
-    const std::array<std::pair<QRadioButton*, SizeLetter>, 5> letters = {{{SizeA, SizeLetter::A},
-                                                                          {SizeB, SizeLetter::B},
-                                                                          {SizeC, SizeLetter::C},
-                                                                          {SizeD, SizeLetter::D},
-                                                                          {SizeE, SizeLetter::E}}};
-    for (const auto& [button, letter] : letters) {
-        if (button->isChecked()) return letter;
+    for (const SizeLetter letter :
+         {SizeLetter::A, SizeLetter::B, SizeLetter::C, SizeLetter::D, SizeLetter::E}) {
+        if (SizeButton(letter)->isChecked()) return letter;
     }
     return SizeLetter::F;
 }

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <array>
 
 #include "app/Hints.h"
 #include "app/MainWindow.h"
@@ -116,11 +115,6 @@ void TForm1::ChooseReminderOrTip() {
         barwick::ShowWarningBox(
             this, "The Tip-of-the-Day file could not be found! Please re-install this product.");
     }
-}
-
-QRadioButton* TForm1::SizeButton(barwick::SizeLetter letter) const {
-    const std::array<QRadioButton*, 6> buttons = {SizeA, SizeB, SizeC, SizeD, SizeE, SizeF};
-    return buttons[std::size_t(letter)];
 }
 
 void TForm1::TickByProgram(QRadioButton* button) {
