@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <cstdio>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "encoding/FontFamily.h"
 #include "output/Export.h"
 #include "tools/Commands.h"
+#include "tools/FontChoice.h"
 
 namespace barwick::cli {
 
@@ -28,26 +30,23 @@ void PrintError(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
 }
 
-std::optional<FontType> ParseType(const QString& text) {
-    if (text == u"hr") return FontType::HumanReadable;
-    if (text == u"standard") return FontType::Standard;
-    return std::nullopt;
-}
-
-std::optional<SizeLetter> ParseLetter(const QString& text) {
-    if (text.size() != 1 || text[0] < u'A' || text[0] > u'F') return std::nullopt;
-    return static_cast<SizeLetter>(text[0].unicode() - u'A');
-}
-
 std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
-    const auto type = ParseType(parser.value("type"));
-    const auto letter = ParseLetter(parser.value("size"));
+    const auto type = ParseFontType(parser.value("type"));
+    const auto letter = ParseSizeLetter(parser.value("size"));
     const auto resolution = ResolutionFromDpi(parser.value("dpi").toInt());
     const auto format = FormatFromFileName("." + parser.value("format"));
     if (!type || !letter || !resolution || !format) return std::nullopt;
     const ExportSource font{QString(), parser.value("points"), *letter == SizeLetter::A,
                             BarCodeFontName(*type, *letter)};
     return ExportOptions{font, *resolution, *format};
+}
+
+// Without the font the picture shows plain letters; say so, since nothing else would.
+void WarnIfFontMissing(const QString& family) {
+    if (QFontDatabase::families().contains(family)) return;
+    PrintError(QString("barwick-cli: warning: the font \"%1\" is not installed, so the picture "
+                       "will not scan; `make run` installs the fonts")
+                   .arg(family));
 }
 
 // The same drawing and writing as the export window. Returns the message of what went wrong.
@@ -139,6 +138,7 @@ int Export(const QStringList& args) {
     const auto options = ParseOptions(parser);
     if (!options) return kUsage;
     const QStringList positional = parser.positionalArguments();
+    WarnIfFontMissing(options->font.family);
     if (parser.isSet("batch")) return ExportBatch(*options, positional[0], positional[1]);
     if (parser.isSet("format")) return kUsage;  // a single picture's format is its extension
     return ExportOne(*options, positional[0], positional[1]);

@@ -1,20 +1,16 @@
 #include <cstdio>
 
-#include "encoding/FontFamily.h"
 #include "tools/Commands.h"
+#include "tools/FontChoice.h"
 
 namespace barwick::cli {
 
 int Font(const QStringList& args) {
     if (args.size() != 2) return kUsage;
-    const QString& type = args[0];
-    const QString& letter = args[1];
-    if ((type != u"standard" && type != u"hr") || letter.size() != 1 || letter[0] < u'A' ||
-        letter[0] > u'F')
-        return kUsage;
-    const FontType fontType = type == u"hr" ? FontType::HumanReadable : FontType::Standard;
-    const auto sizeLetter = static_cast<SizeLetter>(letter[0].unicode() - u'A');
-    std::printf("%s\n", BarCodeFontName(fontType, sizeLetter).toUtf8().constData());
+    const auto type = ParseFontType(args[0]);
+    const auto letter = ParseSizeLetter(args[1]);
+    if (!type || !letter) return kUsage;
+    std::printf("%s\n", BarCodeFontName(*type, *letter).toUtf8().constData());
     return kDone;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "output/BarCodePicture.h"
@@ -22,6 +23,23 @@ class ExportCliTest : public testing::Test {
 
     QTemporaryDir dir_;
 };
+
+// Without the fonts the picture shows plain letters: the tool says so rather than nothing.
+TEST_F(ExportCliTest, WarnsWhenTheFontIsNotInstalled) {
+    QProcessEnvironment withoutOurFonts = QProcessEnvironment::systemEnvironment();
+    withoutOurFonts.insert("FONTCONFIG_FILE", "/etc/fonts/fonts.conf");
+    withoutOurFonts.insert("HOME", dir_.path());
+    withoutOurFonts.insert("XDG_DATA_HOME", Path("data"));
+    withoutOurFonts.insert("XDG_CACHE_HOME", Path("cache"));
+    QProcess process;
+    process.setProcessEnvironment(withoutOurFonts);
+    process.start(BARWICK_CLI, {"export", "A1234B", Path("plain.png")});
+    ASSERT_TRUE(process.waitForFinished(-1));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
+                    .contains("the font \"Tarnwick d HR\" is not installed"));
+    EXPECT_TRUE(QFile::exists(Path("plain.png")));
+}
 
 TEST_F(ExportCliTest, DrawsExactlyWhatTheWindowDraws) {
     struct Case {

@@ -1,0 +1,16 @@
+#include "tools/FontChoice.h"
+
+namespace barwick::cli {
+
+std::optional<FontType> ParseFontType(const QString& text) {
+    if (text == u"hr") return FontType::HumanReadable;
+    if (text == u"standard") return FontType::Standard;
+    return std::nullopt;
+}
+
+std::optional<SizeLetter> ParseSizeLetter(const QString& text) {
+    if (text.size() != 1 || text[0] < u'A' || text[0] > u'F') return std::nullopt;
+    return static_cast<SizeLetter>(text[0].unicode() - u'A');
+}
+
+}  // namespace barwick::cli
