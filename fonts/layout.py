@@ -11,9 +11,10 @@ DESCENT = 250
 CELL = ASCENT + DESCENT
 
 # Narrow module per size letter, in font units: widest in A, stepping evenly to F.
-# F at a 96-pixel cell has 2.3-pixel modules and A at a 48-pixel cell 3.1-pixel ones,
-# the smallest pictures the program exports; both scan.
-MODULE_WIDTHS = {"a": 64, "b": 56, "c": 48, "d": 40, "e": 32, "f": 24}
+# F at a 96-pixel cell has 3.1-pixel modules and A at a 48-pixel cell 3.5-pixel ones, the
+# smallest pictures the program exports; D, the standard size, at 22 points on a 96-dpi
+# screen has 1.4-pixel modules, enough for a picture of the window to scan.
+MODULE_WIDTHS = {"a": 72, "b": 64, "c": 56, "d": 48, "e": 40, "f": 32}
 WIDE_TO_NARROW = 3
 # One space gives the full ten-module quiet zone; the sample's two trailing spaces double it.
 SPACE_MODULES = 10

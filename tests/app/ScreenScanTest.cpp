@@ -15,7 +15,7 @@ class ScreenScanTest : public QObject {
 
   private slots:
     // A picture of a 96-dpi screen carries a bar code from about 1.3 pixels per narrow bar
-    // on; every row here is above that. (D at 22 points has 1.2.)
+    // on: the window's own choices (D at 22 points, 1.4 pixels) and larger ones are above that.
     void WindowPictureScans_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("letter");
@@ -25,6 +25,7 @@ class ScreenScanTest : public QObject {
                             const char* pointSize, const char* data) {
             QTest::newRow(tag) << type << letter << pointSize << data;
         };
+        row("window's own choices", "RadioButton2", "SizeD", "22", "A1234B");
         row("stored first-start choices", "RadioButton2", "SizeC", "24", "A1234B");
         row("widest, largest", "RadioButton1", "SizeA", "50", "A1234B");
         row("every symbol", "RadioButton1", "SizeC", "28", "a-$:/.+0b");
