@@ -18,7 +18,8 @@ std::vector<Char> SplitCharacters(const QString& data) {
     for (qsizetype i = 0; i < data.size(); ++i) {
         const QChar unit = data[i];
         if (unit.isHighSurrogate() && i + 1 < data.size() && data[i + 1].isLowSurrogate()) {
-            chars.push_back({QChar::surrogateToUcs4(unit, data[i + 1]), QStringView(data).mid(i, 2)});
+            chars.push_back(
+                {QChar::surrogateToUcs4(unit, data[i + 1]), QStringView(data).mid(i, 2)});
             ++i;
         } else {
             chars.push_back({unit.unicode(), QStringView(data).mid(i, 1)});
@@ -32,7 +33,9 @@ bool IsStartStop(char32_t c) {
     return upper >= U'A' && upper <= U'D';
 }
 
-EncodeResult Failure(const QString& message) { return {std::nullopt, message}; }
+EncodeResult Failure(const QString& message) {
+    return {std::nullopt, message};
+}
 
 }  // namespace
 

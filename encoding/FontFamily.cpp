@@ -3,7 +3,9 @@
 namespace barwick {
 namespace {
 
-QChar LetterChar(SizeLetter letter) { return QChar(u'A' + static_cast<int>(letter)); }
+QChar LetterChar(SizeLetter letter) {
+    return QChar(u'A' + static_cast<int>(letter));
+}
 
 }  // namespace
 
@@ -20,7 +22,9 @@ FontType ReadFontType(const QString& stored) {
     return stored == u"H" ? FontType::HumanReadable : FontType::Standard;
 }
 
-QString StoredSizeLetter(SizeLetter letter) { return QString(LetterChar(letter)); }
+QString StoredSizeLetter(SizeLetter letter) {
+    return QString(LetterChar(letter));
+}
 
 SizeLetter ReadSizeLetter(const QString& stored) {
     if (stored.size() == 1 && stored[0] >= u'A' && stored[0] <= u'E')

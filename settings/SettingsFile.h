@@ -6,7 +6,7 @@
 namespace barwick::settings {
 
 class SettingsFile {
-public:
+  public:
     explicit SettingsFile(QString path);
     // The running program's settings file (SettingsFilePath(), built now).
     static SettingsFile Current();
@@ -26,7 +26,7 @@ public:
     void WriteBoolean(const QString& section, const QString& key, bool value) const;
     void WriteText(const QString& section, const QString& key, const QString& value) const;
 
-private:
+  private:
     QString path_;
 };
 

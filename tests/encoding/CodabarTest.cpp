@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StartBeatsSpace", "E 1", kNoStart}, Case{"StopBeforeCharacters", "AB1", kNoStop},
         Case{"LetterX", "A12x3B", Illegal("x")}, Case{"LetterE", "A12E3B", Illegal("E")},
         Case{"Accented", QString::fromUtf8("A1\u00e92B"), Illegal(QString::fromUtf8("\u00e9"))},
-        Case{"FirstIllegalNamed", "A1%2#B", Illegal("%")},
-        Case{"InnerStartStop", "A1C2D3B", ""}, Case{"AllSymbols", "A-$:/.+B", ""},
-        Case{"EveryLegal", "A0123456789-$:/.+ABCDabcdB", ""},
+        Case{"FirstIllegalNamed", "A1%2#B", Illegal("%")}, Case{"InnerStartStop", "A1C2D3B", ""},
+        Case{"AllSymbols", "A-$:/.+B", ""}, Case{"EveryLegal", "A0123456789-$:/.+ABCDabcdB", ""},
         // A character outside the BMP is one character, never legal, named whole.
         Case{"NonBmpCountsOnce", "A" + kGClef, kTooShort},
         Case{"NonBmpNamedWhole", "A" + kGClef + "B", Illegal(kGClef)},
         Case{"NonBmpAsStart", kGClef + "1B", kNoStart},
-        Case{"LoneSurrogate", "A1" + QString(QChar(0xD800)) + "B", Illegal(QString(QChar(0xD800)))}),
+        Case{"LoneSurrogate", "A1" + QString(QChar(0xD800)) + "B",
+             Illegal(QString(QChar(0xD800)))}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(IsCodabarCharTest, ExactlyTheTwentyFourLegalCharacters) {

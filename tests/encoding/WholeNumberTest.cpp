@@ -7,10 +7,17 @@ namespace barwick {
 namespace {
 
 TEST(StrToIntTest, AcceptedForms) {
-    const std::pair<const char*, int> cases[] = {
-        {"22", 22},          {"+7", 7},          {"-5", -5},        {"0", 0},
-        {"007", 7},          {"$1A", 26},        {"0x20", 32},      {"0X1f", 31},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"$7FFFFFFF", 2147483647}};
+    const std::pair<const char*, int> cases[] = {{"22", 22},
+                                                 {"+7", 7},
+                                                 {"-5", -5},
+                                                 {"0", 0},
+                                                 {"007", 7},
+                                                 {"$1A", 26},
+                                                 {"0x20", 32},
+                                                 {"0X1f", 31},
+                                                 {"2147483647", 2147483647},
+                                                 {"-2147483648", -2147483647 - 1},
+                                                 {"$7FFFFFFF", 2147483647}};
     for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
 }
 

@@ -1,5 +1,5 @@
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <QProcess>
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(CliTest, CheckRefusesWithTheEncoderMessage) {
     const CliRun run = RunCli({"check", QString::fromUtf8("A1\u00e9B")});
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(run.err, QString::fromUtf8("Error: input character \"\u00e9\" not legal in codabar\n"));
+    EXPECT_EQ(run.err,
+              QString::fromUtf8("Error: input character \"\u00e9\" not legal in codabar\n"));
 }
 
 TEST(CliTest, FontNamesTheFamily) {
@@ -36,8 +37,13 @@ TEST(CliTest, FontNamesTheFamily) {
 }
 
 TEST(CliTest, WrongCallsPrintUsage) {
-    const QStringList calls[] = {{}, {"frobnicate"}, {"check"}, {"check", "A", "B"},
-                                 {"font", "bold", "A"}, {"font", "hr", "G"}, {"font", "hr"}};
+    const QStringList calls[] = {{},
+                                 {"frobnicate"},
+                                 {"check"},
+                                 {"check", "A", "B"},
+                                 {"font", "bold", "A"},
+                                 {"font", "hr", "G"},
+                                 {"font", "hr"}};
     for (const QStringList& call : calls) {
         const CliRun run = RunCli(call);
         EXPECT_EQ(run.code, 2) << call.join(' ').toStdString();
