@@ -8,7 +8,7 @@
 #include "dialogs/AboutWindow.h"
 #include "dialogs/TipWindow.h"
 #include "dialogs/UpdateReminder.h"
-#include "output/ExportWindow.h"
+#include "output/exportwindow/ExportWindow.h"
 #include "output/labels/LabelWindow.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/shell/Named.h"
+#include "shell/Named.h"
 
 using barwick::Named;
 

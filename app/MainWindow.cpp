@@ -19,8 +19,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "app/ErrorReport.h"
-#include "app/shell/Named.h"
+#include "shell/ErrorReport.h"
+#include "shell/Named.h"
 
 using barwick::Named;
 

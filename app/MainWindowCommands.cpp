@@ -11,14 +11,14 @@
 #include <array>
 
 #include "app/MainWindow.h"
-#include "app/desktop/Opener.h"
-#include "app/shell/Beeper.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/TipWindow.h"
 #include "encoding/Codabar.h"
 #include "encoding/WholeNumber.h"
 #include "output/labels/LabelWindow.h"
 #include "settings/SettingsFile.h"
+#include "shell/Beeper.h"
+#include "shell/Opener.h"
 
 using barwick::FontType;
 using barwick::SizeLetter;

@@ -9,15 +9,15 @@
 
 #include "app/Hints.h"
 #include "app/MainWindow.h"
-#include "app/desktop/Clock.h"
-#include "app/shell/Version.h"
-#include "app/shell/WarningBox.h"
 #include "dialogs/AboutWindow.h"
 #include "dialogs/TipWindow.h"
 #include "dialogs/UpdateReminder.h"
 #include "output/labels/LabelWindow.h"
 #include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"
+#include "shell/Clock.h"
+#include "shell/Version.h"
+#include "shell/WarningBox.h"
 
 using barwick::settings::SettingsFile;
 

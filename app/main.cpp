@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "app/ApplicationWindows.h"
-#include "app/ErrorReport.h"
-#include "app/desktop/Clock.h"
-#include "app/desktop/Opener.h"
-#include "app/shell/Beeper.h"
+#include "shell/Beeper.h"
+#include "shell/Clock.h"
+#include "shell/ErrorReport.h"
+#include "shell/Opener.h"
 
 namespace {
 

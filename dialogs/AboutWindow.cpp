@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/Named.h"
+#include "shell/Named.h"
 
 using barwick::Named;
 

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/Named.h"
+#include "shell/Named.h"
 
 using barwick::Named;
 

@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/shell/Named.h"
+#include "shell/Named.h"
 
 using barwick::Named;
 

@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/shell/Named.h"
+#include "shell/Named.h"
 
 using barwick::Named;
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/desktop/Clock.h"
-#include "app/desktop/Opener.h"
-#include "app/shell/Beeper.h"
+#include "shell/Beeper.h"
+#include "shell/Clock.h"
+#include "shell/Opener.h"
 
 struct RecordingOpener final : barwick::Opener {
     std::vector<std::pair<QString, QString>> opened;  // target, working directory

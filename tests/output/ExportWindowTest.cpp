@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "output/ExportWindow.h"
+#include "output/exportwindow/ExportWindow.h"
 #include "tests/output/ExternalTool.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/desktop/Opener.h"
+#include "shell/Opener.h"
 
 namespace barwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/shell/Beeper.h"
+#include "shell/Beeper.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/desktop/Opener.h"
+#include "shell/Opener.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "output/ExportWindow.h"
+#include "output/exportwindow/ExportWindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/ErrorReport.h"
-#include "app/shell/Named.h"
+#include "shell/ErrorReport.h"
+#include "shell/Named.h"
 
 using barwick::ExportTarget;
 using barwick::Named;

@@ -1,4 +1,4 @@
-#include "app/shell/WarningBox.h"
+#include "shell/WarningBox.h"
 
 #include <QMessageBox>
 
