@@ -1,18 +1,26 @@
-# The two entry points: `make run` and `make test`. Both install what is missing first.
+# The two entry points: `make run` and `make test`. Each installs what is missing first:
+# `make run` only what building and running need, `make test` the test tools as well.
 BUILD := build
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
 NINJA_QUIET := -- --quiet
+DEPS := run
+TESTING := OFF
 
 .PHONY: all deps configure build run test clean
 
 all: build
 
-deps:
-	@install/deps.sh
+test: DEPS := test
+test: TESTING := ON
 
+deps:
+	@install/deps.sh $(DEPS)
+
+# A build folder configured without the tests gains them when `make test` first needs them.
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja >/dev/null
+	@[ -f $(BUILD)/build.ninja ] && { [ $(TESTING) = OFF ] || grep -qx 'BARWICK_TESTING:BOOL=ON' $(BUILD)/CMakeCache.txt; } \
+		|| cmake -S . -B $(BUILD) -G Ninja -DBARWICK_TESTING=$(TESTING) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) $(NINJA_QUIET) | { grep -v '^ninja: no work to do\.$$' || true; }

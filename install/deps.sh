@@ -1,24 +1,50 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever the project needs and the machine lacks.
 # Silent when everything is already present.
+# Usage: deps.sh run|package|test
+#   run      building and running the program (`make run`)
+#   package  that, plus the tools that build the Debian package (`make package`)
+#   test     all of that, plus the test and benchmark tools (`make test`)
 set -euo pipefail
+group=${1:-run}
 
-packages=(
+# What building and running need.
+run_packages=(
     # build
-    cmake ninja-build g++ make pkg-config clang-format
+    cmake ninja-build g++ make pkg-config
     qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     libjpeg62-turbo-dev zlib1g-dev
-    # benchmark comparisons
-    libpng-dev libmagick++-6.q16-dev
     # fonts: generator and the faces it borrows from or the print path names
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fontconfig
-    # desktop opener
-    xdg-utils
-    # tests: display, clipboard, decoders and independent readers
-    xvfb xauth xdotool xclip libx11-dev zbar-tools imagemagick pngcheck libjpeg-turbo-progs giflib-tools
-    libreoffice-writer-nogui poppler-utils
+    # desktop opener, and the word processor that opens the label sheets
+    xdg-utils libreoffice-writer-nogui
 )
+
+# What building the Debian package adds.
+package_packages=(
+    dpkg-dev file
+)
+
+# What the tests and benchmarks add.
+test_packages=(
+    # unit tests, benchmarks and their comparisons, formatting
+    libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libmagick++-6.q16-dev clang-format
+    # display, clipboard, decoders and independent readers
+    xvfb xauth xdotool xclip libx11-dev zbar-tools imagemagick pngcheck libjpeg-turbo-progs giflib-tools
+    poppler-utils
+    # checks of the package and its desktop files
+    lintian desktop-file-utils appstream
+)
+
+case $group in
+run) packages=("${run_packages[@]}") ;;
+package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+*)
+    echo "usage: deps.sh run|package|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
