@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "encoding/FontFamily.h"
+#include "shell/Maker.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,7 +49,7 @@ struct OtherWindows {
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    static constexpr const char* kWebAddress = "https://barwick.example/";
+    static constexpr const char* kWebAddress = barwick::kProductPage;
     static constexpr const char* kHelpFile = "barwick.chm";
 
     explicit TForm1(MainWindowServices services);
