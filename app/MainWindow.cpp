@@ -21,6 +21,7 @@
 
 #include "shell/ErrorReport.h"
 #include "shell/Named.h"
+#include "shell/SingleLine.h"
 
 using barwick::Named;
 
@@ -108,6 +109,9 @@ void TForm1::Arrange() {
     PointSize->setInsertPolicy(QComboBox::NoInsert);
     PointSize->addItems({"18", "20", "22", "24", "26", "28", "30", "34", "38", "42", "46", "50"});
     PointSize->setCurrentIndex(2);
+    PointSize->setCompleter(nullptr);  // the box holds exactly what is typed
+    barwick::KeepSingleLine(PointSize->lineEdit());
+    barwick::KeepSingleLine(BarTextInput);
     TipCheckBox->setChecked(true);
     ShowTip->setText("&Tips");
     ShowTip->setIcon(QIcon(":/icons/tips.svg"));

@@ -259,6 +259,22 @@ class MainWindowCommandsTest : public QObject {
         QCOMPARE(program_->focus(), form_->BarTextInput);
     }
 
+    // No completion from the list: "5" stays 5 rather than becoming 50, and leaving the box
+    // restyles at what was typed.
+    void TypedDigitsStayAsTyped() {
+        Make("A1234B");
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+        for (const QString digit : {"5", "1", "4", "2"}) {
+            form_->PointSize->setFocus();
+            form_->PointSize->lineEdit()->clear();
+            QTest::keyClicks(form_->PointSize->lineEdit(), digit);
+            QCOMPARE(form_->PointSize->currentText(), digit);
+            QCOMPARE(program_->focus(), form_->PointSize);
+            form_->BarTextOut->setFocus(Qt::MouseFocusReason);
+            QCOMPARE(SampleStyles(form_->BarCodeOut).front(), "Tarnwick d HR/" + digit);
+        }
+    }
+
     void PointSizeThatIsNoNumberIsReported() {
         Make("A1234B");
         form_->PointSize->setFocus();
