@@ -1,4 +1,5 @@
 #include "output/Bytes.h"
+#include "output/DeviceWrite.h"
 #include "output/PictureWriters.h"
 
 namespace barwick {
@@ -35,10 +36,10 @@ QByteArray Headers(const QImage& image) {
 }  // namespace
 
 void WriteBmp(const QImage& image, QIODevice& out) {
-    out.write(Headers(image));
+    WriteAll(out, Headers(image));
     const qint64 rowBytes = 4 * qint64{image.width()};
     for (int y = image.height() - 1; y >= 0; --y)
-        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes);
+        WriteAll(out, {reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes});
 }
 
 }  // namespace barwick

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "output/Bytes.h"
+#include "output/DeviceWrite.h"
 #include "output/LzwEncoder.h"
 #include "output/OctreeQuantiser.h"
 #include "output/PaletteDither.h"
@@ -62,7 +63,7 @@ QByteArray Headers(const QImage& image, const std::vector<QRgb>& palette, int bi
 void WriteGif(const QImage& image, QIODevice& out) {
     std::vector<QRgb> palette = QuantisedPalette(image);
     const int bits = TableBits(palette.size());
-    out.write(Headers(image, palette, bits));
+    WriteAll(out, Headers(image, palette, bits));
     PaletteDither dither(std::move(palette), image.width());
     LzwEncoder lzw(std::max(2, bits), out);
     std::vector<uchar> indices(size_t(image.width()));
@@ -71,7 +72,7 @@ void WriteGif(const QImage& image, QIODevice& out) {
         lzw.Add(indices.data(), image.width());
     }
     lzw.Finish();
-    out.write(";");  // trailer
+    WriteAll(out, ";");  // trailer
 }
 
 }  // namespace barwick

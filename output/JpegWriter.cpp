@@ -36,6 +36,7 @@ struct ErrorJump {
 struct DeviceDestination {
     jpeg_destination_mgr manager;
     QIODevice* out;
+    bool writeFailed;
     std::array<JOCTET, 16384> buffer;
 };
 
@@ -45,19 +46,25 @@ void StartBuffer(j_compress_ptr info) {
     destination->manager.free_in_buffer = destination->buffer.size();
 }
 
+// A refused write ends the compression at once, through the same jump as libjpeg's errors.
+void WriteBuffer(j_compress_ptr info, size_t size) {
+    auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
+    const auto bytes = reinterpret_cast<const char*>(destination->buffer.data());
+    if (destination->out->write(bytes, qint64(size)) == qint64(size)) return;
+    destination->writeFailed = true;
+    std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
+
 boolean WriteFullBuffer(j_compress_ptr info) {
     auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
-    destination->out->write(reinterpret_cast<const char*>(destination->buffer.data()),
-                            qint64(destination->buffer.size()));
+    WriteBuffer(info, destination->buffer.size());
     StartBuffer(info);
     return TRUE;
 }
 
 void WriteRest(j_compress_ptr info) {
     auto* destination = reinterpret_cast<DeviceDestination*>(info->dest);
-    destination->out->write(
-        reinterpret_cast<const char*>(destination->buffer.data()),
-        qint64(destination->buffer.size() - destination->manager.free_in_buffer));
+    WriteBuffer(info, destination->buffer.size() - destination->manager.free_in_buffer);
 }
 
 // Nothing here may need destroying: a libjpeg error leaves through longjmp.
@@ -95,6 +102,7 @@ void WriteJpeg(const QImage& image, QIODevice& out) {
     destination.out = &out;
     const bool done = Compress(info, errors, destination, image);
     jpeg_destroy_compress(&info);
+    if (destination.writeFailed) throw Error(out.errorString());
     if (!done)
         throw Error(QString("The JPEG picture could not be made: %1").arg(errors.message.data()));
 }

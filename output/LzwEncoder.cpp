@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "output/DeviceWrite.h"
+
 namespace barwick {
 
 namespace {
@@ -28,7 +30,7 @@ LzwEncoder::LzwEncoder(int minCodeSize, QIODevice& out)
       keys_(kTableSize, kNoKey),
       codes_(kTableSize) {
     const char size = char(minCodeSize);
-    out_.write(&size, 1);
+    WriteAll(out_, {&size, 1});
     Restart();
 }
 
@@ -97,7 +99,7 @@ void LzwEncoder::Finish() {
         bitCount_ = 0;
     }
     FlushBlock();
-    out_.write("", 1);  // the empty block: end of the image data
+    WriteAll(out_, {"", 1});  // the empty block: end of the image data
 }
 
 void LzwEncoder::Emit(int code) {
@@ -114,7 +116,7 @@ void LzwEncoder::Emit(int code) {
 void LzwEncoder::FlushBlock() {
     if (blockSize_ == 0) return;
     block_[0] = char(blockSize_);
-    out_.write(block_.data(), blockSize_ + 1);
+    WriteAll(out_, {block_.data(), blockSize_ + 1});
     blockSize_ = 0;
 }
 

@@ -1,10 +1,7 @@
 #include "output/PictureFile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include "encoding/Error.h"
 #include "output/PictureWriters.h"
+#include "settings/SafeFile.h"
 
 namespace barwick {
 
@@ -23,19 +20,11 @@ void Encode(const QImage& image, PictureFormat format, QIODevice& out) {
     }
 }
 
-Error FileError(const char* action, const QString& target, const QString& reason) {
-    return Error(QString("Cannot %1 file \"%2\". %3")
-                     .arg(action, QFileInfo(target).absoluteFilePath(), reason));
-}
-
 }  // namespace
 
 void WritePicture(const QImage& image, PictureFormat format, const QString& target) {
     Q_ASSERT(image.format() == QImage::Format_RGB32);
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) throw FileError("create", target, file.errorString());
-    Encode(image, format, file);
-    if (!file.commit()) throw FileError("write", target, file.errorString());
+    WriteFileSafely(target, [&](SafeFile& file) { Encode(image, format, file); });
 }
 
 }  // namespace barwick

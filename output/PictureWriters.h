@@ -1,7 +1,7 @@
 #pragma once
 // The four picture encoders. Each takes a Format_RGB32 picture and streams it to out row by
-// row: none keeps a second full copy of the picture. Write failures are left to the device
-// (QSaveFile remembers them and refuses to commit).
+// row: none keeps a second full copy of the picture. Each stops at the first write the device
+// refuses and throws Error with the device's errorString().
 #include <QIODevice>
 #include <QImage>
 

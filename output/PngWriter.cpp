@@ -5,6 +5,7 @@
 
 #include "encoding/Error.h"
 #include "output/Bytes.h"
+#include "output/DeviceWrite.h"
 #include "output/PictureWriters.h"
 
 namespace barwick {
@@ -24,9 +25,9 @@ void WriteChunk(QIODevice& out, const char* type, const char* data, qsizetype si
     if (size > 0) crc = crc32(crc, reinterpret_cast<const Bytef*>(data), uInt(size));
     QByteArray tail;
     AppendBigEndian<quint32>(tail, quint32(crc));
-    out.write(head);
-    out.write(data, size);
-    out.write(tail);
+    WriteAll(out, head);
+    WriteAll(out, {data, size});
+    WriteAll(out, tail);
 }
 
 QByteArray Header(const QImage& image) {
@@ -105,7 +106,7 @@ class IdatStream {
 }  // namespace
 
 void WritePng(const QImage& image, QIODevice& out) {
-    out.write(kSignature, sizeof kSignature - 1);
+    WriteAll(out, {kSignature, sizeof kSignature - 1});
     const QByteArray header = Header(image);
     WriteChunk(out, "IHDR", header.constData(), header.size());
     IdatStream idat(out);

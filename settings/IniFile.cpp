@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "encoding/Error.h"
 #include "settings/IniLines.h"
 #include "settings/IniText.h"
+#include "settings/SafeFile.h"
 
 namespace barwick::settings {
 namespace {
@@ -34,16 +34,13 @@ IniText LoadForWriting(const QString& path) {
     return DecodeIniText(*bytes);
 }
 
+// The settings' own message stands for every reason the safe writer could give.
 void ReplaceFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo existing(path);
-    // Renaming over a read-only file would succeed, so its protection is checked here.
-    if (existing.exists() && !existing.isWritable()) throw WriteError(path);
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows in write()'s count instead of
-    // being lost in a flush that commit() would not report.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw WriteError(path);
-    if (existing.exists()) file.setPermissions(existing.permissions());
-    if (file.write(bytes) != bytes.size() || !file.commit()) throw WriteError(path);
+    try {
+        WriteFileSafely(path, [&](SafeFile& file) { file.Write(bytes); });
+    } catch (const Error&) {
+        throw WriteError(path);
+    }
 }
 
 bool HasLineBreak(const QString& text) {

@@ -95,7 +95,8 @@ QStringList ReadLines(const QString& listFile) {
     return lines;
 }
 
-// One picture per line; a bad line is reported and the rest go on.
+// One picture per line; a line that fails is reported and the rest go on. The pictures written
+// are listed only when every line succeeded, so that nothing reads as success after a failure.
 int ExportBatch(const ExportOptions& options, const QString& listFile, const QString& folder) {
     QStringList lines;
     try {
@@ -109,6 +110,7 @@ int ExportBatch(const ExportOptions& options, const QString& listFile, const QSt
             QString("Cannot create folder \"%1\"").arg(QFileInfo(folder).absoluteFilePath()));
         return kRefused;
     }
+    QStringList written;
     int code = kDone;
     for (int i = 0; i < lines.size(); ++i) {
         const QString path =
@@ -117,9 +119,11 @@ int ExportBatch(const ExportOptions& options, const QString& listFile, const QSt
             PrintError(QString("%1:%2: %3").arg(listFile).arg(i + 1).arg(*error));
             code = kRefused;
         } else {
-            std::printf("%s\n", path.toUtf8().constData());
+            written.append(path);
         }
     }
+    if (code == kDone)
+        for (const QString& path : written) std::printf("%s\n", path.toUtf8().constData());
     return code;
 }
 

@@ -132,6 +132,35 @@ TEST_F(ExportCliTest, BatchWritesOnePicturePerGoodLineAndReportsTheBadOnes) {
     EXPECT_EQ(test::ScanBarCode(Path("pictures/4-A1_.._.._2B.gif")), "A1/../../2B");
 }
 
+// A picture that cannot be written is reported like a bad line; the others are still
+// written, and the list of written pictures only appears when all of them were.
+TEST_F(ExportCliTest, BatchReportsEachFileThatCannotBeWrittenAndCarriesOn) {
+    QFile list(Path("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("A1234B\nA5678B\nA9B\n");
+    list.close();
+    ASSERT_TRUE(QDir().mkpath(Path("pictures/1-A1234B.png")));
+    ASSERT_TRUE(QFile::link("nowhere/3-A9B.png", Path("pictures/3-A9B.png")));
+    const QStringList args = {"export", "--batch", Path("list.txt"), Path("pictures")};
+    const test::ToolRun failed = RunCli(args);
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_EQ(
+        QString::fromUtf8(failed.err),
+        QString("%1:1: Cannot create file \"%2\". Is a directory\n"
+                "%1:3: Cannot create file \"%3\". No such file or directory\n")
+            .arg(Path("list.txt"), Path("pictures/1-A1234B.png"), Path("pictures/3-A9B.png")));
+    EXPECT_TRUE(failed.out.isEmpty()) << failed.out.toStdString();
+    EXPECT_TRUE(test::Identify(Path("pictures/2-A5678B.png")).startsWith("PNG "));
+
+    ASSERT_TRUE(QDir(Path("pictures/1-A1234B.png")).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(Path("pictures/nowhere")));
+    const test::ToolRun done = RunCli(args);
+    EXPECT_EQ(done.code, 0) << done.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(done.out),
+              QString("%1/1-A1234B.png\n%1/2-A5678B.png\n%1/3-A9B.png\n").arg(Path("pictures")));
+    EXPECT_TRUE(test::Identify(Path("pictures/nowhere/3-A9B.png")).startsWith("PNG "));
+}
+
 TEST_F(ExportCliTest, BatchWithoutItsListSaysSo) {
     const test::ToolRun run = RunCli({"export", "--batch", Path("none.txt"), Path("pictures")});
     EXPECT_EQ(run.code, 1);
