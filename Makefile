@@ -1,5 +1,5 @@
-# The two entry points: `make run` and `make test`. Each installs what is missing first:
-# `make run` only what building and running need, `make test` the test tools as well.
+# The entry points: `make run`, `make test` and `make package`. Each installs what is missing
+# first: `make run` only what building and running need, `make test` the test tools as well.
 BUILD := build
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -7,12 +7,13 @@ NINJA_QUIET := -- --quiet
 DEPS := run
 TESTING := OFF
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test package clean
 
 all: build
 
 test: DEPS := test
 test: TESTING := ON
+package: DEPS := package
 
 deps:
 	@install/deps.sh $(DEPS)
@@ -31,6 +32,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2
+
+# The Debian package, from the built tree; prints the package's path.
+package: build
+	@out=$$(cmake --build $(BUILD) --target package 2>&1) || { echo "$$out"; exit 1; }
+	@ls $(BUILD)/barwick_*.deb
 
 clean:
 	@rm -rf $(BUILD)

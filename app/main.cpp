@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "app/ApplicationWindows.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName("Make a Codabar bar code");
+    // The desktop matches the windows to the menu entry, and shows the entry's icon on them.
+    QGuiApplication::setDesktopFileName("barwick");
+    QApplication::setWindowIcon(QIcon(":/barwick.svg"));
     barwick::DesktopOpener opener;
     const barwick::SystemClock clock;
     barwick::SystemBeeper beeper;
