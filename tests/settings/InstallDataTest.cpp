@@ -28,8 +28,8 @@ class InstallDataTest : public PrivateHome {
 
     static QString InstalledFile() { return DataFolderPath() + "barwicktips.ini"; }
 
-    static QByteArray Bytes() {
-        QFile file(InstalledFile());
+    static QByteArray Bytes(const QString& path = InstalledFile()) {
+        QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -59,15 +59,33 @@ TEST_F(InstallDataTest, LaysOutTheTipsWhereTheProgramLooks) {
     }
 }
 
+TEST_F(InstallDataTest, PutsTheEightStockTemplatesAndNoCustomOne) {
+    RunInstall();
+    for (const char* name : {"lb167.rtf", "lb570.rtf", "lb060.rtf", "lb161.rtf", "lb162.rtf",
+                             "lb197.rtf", "lb163.rtf", "lb164.rtf"}) {
+        const QByteArray built = Bytes(QString(BUILD_FOLDER "/templates/") + name);
+        EXPECT_TRUE(built.startsWith("{\\rtf1")) << name;
+        EXPECT_EQ(Bytes(DataFolderPath() + name), built) << name;
+    }
+    EXPECT_FALSE(QFile::exists(DataFolderPath() + "custom.rtf"));
+}
+
 TEST_F(InstallDataTest, NeverReplacesWhatIsThere) {
     RunInstall();
     const SettingsFile file(InstalledFile());
     file.WriteInteger("TipoftheDay", "Position", 7);
     file.WriteText("Settings", "Data", "C555D");
     const QByteArray changed = Bytes();
+    const QByteArray edited = "{\\rtf1 the user's own labels}";
+    for (const char* name : {"lb161.rtf", "custom.rtf"}) {
+        QFile own(DataFolderPath() + name);
+        ASSERT_TRUE(own.open(QIODevice::WriteOnly) && own.write(edited) == edited.size());
+    }
 
     RunInstall();
     EXPECT_EQ(Bytes(), changed);
+    EXPECT_EQ(Bytes(DataFolderPath() + "lb161.rtf"), edited);
+    EXPECT_EQ(Bytes(DataFolderPath() + "custom.rtf"), edited);
 }
 
 }  // namespace
