@@ -10,6 +10,7 @@
 #include "dialogs/UpdateReminder.h"
 #include "output/exportwindow/ExportWindow.h"
 #include "output/labels/LabelWindow.h"
+#include "settings/DataFolder.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ namespace {
 barwick::ExportSource ExportSourceOf(const TForm1& form) {
     return {form.BarTextOut->text(), form.PointSize->currentText(), form.SizeA->isChecked(),
             barwick::BarCodeFontName(form.SelectedFontType(), form.SelectedSizeLetter())};
+}
+
+// What the label window needs of the main window: the copy without the clipboard warning
+// box, the data field, and the data folder.
+LabelWindowHost LabelHostOf(TForm1* form, barwick::Opener& opener) {
+    return {form, [form] { form->CopySampleToClipboard(); },
+            [form] { form->BarTextInput->setFocus(); }, &barwick::settings::DataFolderPath, opener};
 }
 
 }  // namespace
@@ -28,7 +36,7 @@ std::unique_ptr<TForm1> CreateApplicationWindows(const MainWindowServices& servi
     windows.warningBox = new TWarningBox(main);
     windows.about = new TForm2(main);
     windows.tip = new TTip(main);
-    windows.labels = new TForm3(main);
+    windows.labels = new TForm3(LabelHostOf(main, services.opener));
     windows.exportWindow = new TConvert2(main, [main] { return ExportSourceOf(*main); });
     windows.reminder = new TForm4(main);
     main->SetOtherWindows(windows);

@@ -1,54 +1,150 @@
 #include "output/labels/LabelWindow.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "output/labels/LabelTable.h"
 #include "shell/Named.h"
 
+using barwick::kLabelTable;
 using barwick::Named;
 
-TForm3::TForm3(QWidget* mainWindow)
-    : QDialog(mainWindow),
-      L1(Named(new QRadioButton("1.75 x 0.50", this), "L1")),
-      L2(Named(new QRadioButton("1.75 x 1.25", this), "L2")),
-      L3(Named(new QRadioButton("2.625 x 1.00", this), "L3")),
-      L4(Named(new QRadioButton("4.00 x 1.00", this), "L4")),
-      L5(Named(new QRadioButton("4.00 x 1.33", this), "L5")),
-      L6(Named(new QRadioButton("4.00 x 1.50", this), "L6")),
-      L7(Named(new QRadioButton("4.00 x 2.00", this), "L7")),
-      L8(Named(new QRadioButton("4.00 x 3.33", this), "L8")),
-      L9(Named(new QRadioButton("Custom", this), "L9")),
+namespace {
+
+constexpr QPoint kOffsetFromMainWindow(80, 25);
+
+QRadioButton* SizeButton(std::size_t row, const char* name, QWidget* window) {
+    return Named(new QRadioButton(kLabelTable[row].caption, window), name);
+}
+
+QLabel* BoldText(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The grid that lines each row's texts up with its size button: every framed column is a
+// frame with padding columns on both sides, and an empty column stands between two frames.
+namespace grid {
+constexpr int kTitleRow = 1;
+constexpr int kFirstSizeRow = 2;
+constexpr int kBottomPadRow = kFirstSizeRow + int(kLabelTable.size());
+constexpr int kExplainRow = kBottomPadRow + 1;
+constexpr int kButtonRow = kExplainRow + 1;
+constexpr int kColumnsPerFrame = 4;  // padding, content, padding, gap
+constexpr int kPad = 10;
+constexpr int kGap = 6;
+
+int ContentColumn(int frame) {
+    return frame * kColumnsPerFrame + 1;
+}
+}  // namespace grid
+
+}  // namespace
+
+TForm3::TForm3(LabelWindowHost host)
+    : QDialog(host.mainWindow),
+      Label1(Named(BoldText("What size label do you want to print?", this), "Label1")),
+      Label(Named(new QGroupBox("Label Size ", this), "Label")),
+      GroupBox1(Named(new QGroupBox("Labels / Sheet ", this), "GroupBox1")),
+      GroupBox2(Named(new QGroupBox("Label Number ", this), "GroupBox2")),
+      L1(SizeButton(0, "L1", this)),
+      L2(SizeButton(1, "L2", this)),
+      L3(SizeButton(2, "L3", this)),
+      L4(SizeButton(3, "L4", this)),
+      L5(SizeButton(4, "L5", this)),
+      L6(SizeButton(5, "L6", this)),
+      L7(SizeButton(6, "L7", this)),
+      L8(SizeButton(7, "L8", this)),
+      L9(SizeButton(8, "L9", this)),
       ExplainPaste(Named(new QCheckBox("Explain how to paste a bar code on to a label", this),
                          "ExplainPaste")),
-      ExitLabels(Named(new QPushButton("&Return", this), "ExitLabels")) {
+      ExitLabels(Named(new QPushButton("&Return", this), "ExitLabels")),
+      PrintLabels(Named(new QPushButton("&Print Labels", this), "PrintLabels")),
+      host_(std::move(host)) {
     setObjectName("Form3");
     setWindowTitle("Label Printing");
-    auto* layout = new QVBoxLayout(this);
-    for (QRadioButton* button : StockSizes()) layout->addWidget(button);
-    layout->addWidget(L9);
-    layout->addWidget(ExplainPaste);
-    layout->addWidget(ExitLabels);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Arrange();
     L4->setChecked(true);
     ExplainPaste->setChecked(true);
     ExplainPaste->setToolTip(
         "Pop up a window explaining how to paste your bar code into your word processor");
     ExitLabels->setToolTip("Don't open the label template- return back to the utility");
-    connect(ExitLabels, &QPushButton::clicked, this, &QDialog::close);
+    PrintLabels->setToolTip("Open the selected label template in your word processor");
+    connect(ExitLabels, &QPushButton::clicked, this, &TForm3::ExitLabelsClick);
+    connect(PrintLabels, &QPushButton::clicked, this, &TForm3::PrintLabelsClick);
+}
+
+// The size buttons are the window's own children, drawn over their frame, so that the nine
+// form one exclusive group and each row's texts share the button's grid row.
+void TForm3::Arrange() {
+    using namespace grid;
+    auto* layout = new QGridLayout(this);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const int columns = 3 * kColumnsPerFrame - 1;
+    layout->addWidget(Label1, 0, 0, 1, columns);
+    layout->setRowMinimumHeight(kTitleRow, fontMetrics().height() + kPad);
+    layout->setRowMinimumHeight(kBottomPadRow, kPad);
+    QGroupBox* const frames[] = {Label, GroupBox1, GroupBox2};
+    for (int frame = 0; frame < 3; ++frame) {
+        const int first = frame * kColumnsPerFrame;
+        layout->addWidget(frames[frame], kTitleRow, first, kBottomPadRow - kTitleRow + 1, 3);
+        layout->setColumnMinimumWidth(first, kPad);
+        layout->setColumnMinimumWidth(first + 2, kPad);
+        if (frame < 2) layout->setColumnMinimumWidth(first + 3, kGap);
+    }
+    const auto buttons = SizeButtons();
+    for (std::size_t row = 0; row < kLabelTable.size(); ++row) {
+        const int gridRow = kFirstSizeRow + int(row);
+        layout->addWidget(buttons[row], gridRow, ContentColumn(0));
+        layout->addWidget(new QLabel(kLabelTable[row].perSheet, this), gridRow, ContentColumn(1),
+                          Qt::AlignCenter);
+        layout->addWidget(new QLabel(kLabelTable[row].stockNumber, this), gridRow, ContentColumn(2),
+                          Qt::AlignCenter);
+    }
+    for (QGroupBox* frame : frames) frame->lower();
+    layout->addWidget(ExplainPaste, kExplainRow, 0, 1, columns);
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(ExitLabels);
+    commands->addWidget(PrintLabels);
+    layout->addLayout(commands, kButtonRow, 0, 1, columns);
+    layout->setVerticalSpacing(4);
+}
+
+bool TForm3::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QDialog::event(event);
+}
+
+void TForm3::FormActivate() {
+    move(host_.mainWindow->pos() + kOffsetFromMainWindow);
 }
 
 int TForm3::LabelSize() const {
-    const auto sizes = StockSizes();
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        if (sizes[i]->isChecked()) return int(i) + 1;
+    const auto buttons = SizeButtons();
+    for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
+        if (buttons[i]->isChecked()) return int(i) + 1;
     }
     return 9;
 }
 
 void TForm3::SetLabelSize(int value) {
-    const auto sizes = StockSizes();
-    const bool stock = value >= 1 && value <= int(sizes.size());
-    (stock ? sizes[std::size_t(value) - 1] : L9)->setChecked(true);
+    const auto buttons = SizeButtons();
+    const bool stock = value >= 1 && value < int(buttons.size());
+    (stock ? buttons[std::size_t(value) - 1] : L9)->setChecked(true);
+}
+
+QString TForm3::TemplateFileName() const {
+    return kLabelTable[std::size_t(LabelSize()) - 1].templateFile;
 }

@@ -1,23 +1,53 @@
 #pragma once
-// The label printing window. For now it holds the choices that the main window restores at
-// start-up and stores at close: the label size buttons and the explain check box.
+// The label printing window: the user picks a label size, and Print Labels puts the bar code
+// on the clipboard and opens the matching label-sheet template from the data folder in the
+// word processor, where the user pastes and prints.
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <functional>
 
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace barwick {
+class Opener;
+}
+
+// What the window takes from the main window and the desktop.
+struct LabelWindowHost {
+    QWidget* mainWindow;  // placement and warning boxes go by its position
+    // The sample view to the clipboard as the Copy command does, without its warning box.
+    std::function<void()> copySample;
+    // The data field becomes the main window's active control.
+    std::function<void()> activateDataField;
+    // The data folder, ending in a separator; asked afresh for each Print Labels.
+    std::function<QString()> dataFolder;
+    barwick::Opener& opener;
+};
 
 class TForm3 : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm3(QWidget* mainWindow);
+    explicit TForm3(LabelWindowHost host);
 
     // 1 to 8 for the first ticked of L1 to L8, otherwise 9 (Custom).
     int LabelSize() const;
     // 1 to 8 tick L1 to L8; any other value ticks L9.
     void SetLabelSize(int value);
 
+    // Handlers.
+    void FormActivate();
+    void ExitLabelsClick();
+    void PrintLabelsClick();
+
+    QLabel* const Label1;
+    QGroupBox* const Label;
+    QGroupBox* const GroupBox1;
+    QGroupBox* const GroupBox2;
     QRadioButton* const L1;
     QRadioButton* const L2;
     QRadioButton* const L3;
@@ -29,7 +59,18 @@ class TForm3 : public QDialog {
     QRadioButton* const L9;
     QCheckBox* const ExplainPaste;
     QPushButton* const ExitLabels;
+    QPushButton* const PrintLabels;
+
+  protected:
+    bool event(QEvent* event) override;
 
   private:
-    std::array<QRadioButton*, 8> StockSizes() const { return {L1, L2, L3, L4, L5, L6, L7, L8}; }
+    std::array<QRadioButton*, 9> SizeButtons() const {
+        return {L1, L2, L3, L4, L5, L6, L7, L8, L9};
+    }
+    void Arrange();
+    // The template of the first ticked stock size, else the user's own.
+    QString TemplateFileName() const;
+
+    LabelWindowHost host_;
 };

@@ -176,6 +176,12 @@ class StartupTest : public QObject {
                                                    << "24"
                                                    << "A1234B"
                                                    << "L4" << true;
+        // Not a number reads as the default, the stock size 4.00 x 1.00, not Custom.
+        QTest::newRow("label size not a number") << QByteArray("LabelSize=abc\n") << "RadioButton2"
+                                                 << "SizeC"
+                                                 << "24"
+                                                 << "A1234B"
+                                                 << "L4" << true;
         QTest::newRow("empty data stays empty")
             << QByteArray("Data=\nLabelSize=$2\n") << "RadioButton2"
             << "SizeC"
