@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "shell/ApplicationTitle.h"
 #include "shell/ErrorReport.h"
 #include "shell/Named.h"
 #include "shell/SingleLine.h"
@@ -27,7 +28,6 @@ using barwick::Named;
 
 namespace {
 
-constexpr const char* kTitle = "Make a Codabar bar code";
 constexpr int kSampleMargin = 32;  // white around the bar code, so that it scans on screen
 
 QLabel* BoldLabel(const QString& text, QWidget* parent, const char* name) {
@@ -92,7 +92,7 @@ TForm1::TForm1(MainWindowServices services)
       StaticText2(Named(new QLabel(kWebAddress, this), "StaticText2")),
       services_(services) {
     setObjectName("Form1");
-    setWindowTitle(kTitle);
+    setWindowTitle(barwick::kApplicationTitle);
     Arrange();
     SetHints();
     SetTabOrder();

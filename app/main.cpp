@@ -26,7 +26,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Make a Codabar bar code");
     // The desktop matches the windows to the menu entry, and shows the entry's icon on them.
     QGuiApplication::setDesktopFileName("barwick");
     QApplication::setWindowIcon(QIcon(":/barwick.svg"));

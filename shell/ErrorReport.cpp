@@ -1,10 +1,10 @@
 #include "shell/ErrorReport.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <exception>
 
 #include "encoding/Error.h"
+#include "shell/ApplicationTitle.h"
 
 namespace barwick {
 
@@ -14,8 +14,8 @@ QString ReportText(const QString& message) {
 }
 
 void ShowErrorReport(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
-                    ReportText(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, kApplicationTitle, ReportText(message), QMessageBox::Ok,
+                    parent);
     box.setObjectName("ErrorReport");
     box.exec();
 }

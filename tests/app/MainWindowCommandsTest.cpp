@@ -28,7 +28,6 @@ class MainWindowCommandsTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName("Make a Codabar bar code"); }
 
     void init() {
         started_ = std::make_unique<QuietProgram>();

@@ -64,7 +64,6 @@ class StartupTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName("Make a Codabar bar code"); }
     void init() { home_ = std::make_unique<PrivateHome>(); }
     void cleanup() { home_.reset(); }
 

@@ -58,7 +58,13 @@ xdotool type --delay 20 'A1234B'
 xdotool key alt+m
 xdotool key alt+c
 wait_for "the clipboard warning box" visible_window "Clip Board Warning"
-xdotool windowfocus --sync "$(visible_window "Clip Board Warning")"
+box=$(visible_window "Clip Board Warning")
+# The title bar shows the caption alone, nothing appended (_NET_WM_NAME, as the desktop reads it).
+for window in "$main" "$box"; do
+    title=$(xdotool getwindowname "$window")
+    case "$title" in "Make a Codabar bar code" | "Clip Board Warning") ;; *) fail "title bar: $title" ;; esac
+done
+xdotool windowfocus --sync "$box"
 xdotool key Return
 has_rtf() { xclip -o -selection clipboard -t TARGETS | grep -qx 'text/rtf'; }
 wait_for "RTF on the clipboard" has_rtf
