@@ -34,14 +34,15 @@ QString FollowLinks(QString path) {
     return path;
 }
 
-// Hidden, beside the target so that the rename stays on one file system.
+// Hidden, beside the target so that the rename stays on one file system. Drawn from the
+// system so that forked writers do not repeat each other's names.
 QString TemporaryName(const QString& finalPath) {
     static constexpr char kLetters[] =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     const QFileInfo info(finalPath);
     QString name = u'.' + info.fileName().left(64) + u'.';
     for (int i = 0; i < 6; ++i)
-        name += QChar(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        name += QChar(kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters - 1))]);
     return info.dir().filePath(name);
 }
 

@@ -1,10 +1,9 @@
 // Writes that cannot be made throw the write error with the full path and lose nothing.
-// Permission bits do not stop root, so the cases that must run everywhere use a parent that
-// is a regular file and a file size limit, which hold for root too.
+// Read-only and unreadable files and folders are met in the fault tests, as an unprivileged
+// user.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QFile>
 
@@ -19,10 +18,6 @@ const QByteArray kOriginal = "[Settings]\nData=A1234B\n[Tips]\n0=A tip worth kee
 
 // Owner, group and others; the "current user" bits depend on who runs the test.
 constexpr int kModeBits = 0x7077;
-
-bool RunningAsRoot() {
-    return geteuid() == 0;
-}
 
 // Files may grow to `bytes` at most while it lives; writing past that fails with EFBIG, or
 // kills the process with SIGXFSZ unless the signal is ignored.
@@ -100,34 +95,6 @@ TEST_F(WriteFailureTest, WriterKilledMidWayLeavesTheOldFile) {
     EXPECT_EQ(file.ReadText("Tips", "0", ""), QString("A tip worth keeping"));
     file.WriteText("Settings", "Data", "B5678C");
     EXPECT_EQ(Bytes(), QByteArray("[Settings]\nData=B5678C\n[Tips]\n0=A tip worth keeping\n"));
-}
-
-TEST_F(WriteFailureTest, ReadOnlyFile) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
-    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner));
-    ExpectWriteRefused(Path());
-    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner));
-    EXPECT_EQ(Bytes(), kOriginal);
-}
-
-TEST_F(WriteFailureTest, ReadOnlyFolder) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
-    const auto writable = QFile::permissions(dir_.path());
-    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
-    ExpectWriteRefused(Path());
-    ExpectWriteRefused(Path("othertips.ini"));
-    ASSERT_TRUE(QFile::setPermissions(dir_.path(), writable));
-    EXPECT_EQ(Bytes(), kOriginal);
-    EXPECT_EQ(Entries(), QStringList{"barwicktips.ini"});
-}
-
-TEST_F(WriteFailureTest, UnreadableFileIsNotReplaced) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
-    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));
-    EXPECT_EQ(SettingsFile(Path()).ReadText("Settings", "Data", "default"), QString("default"));
-    ExpectWriteRefused(Path());
-    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner));
-    EXPECT_EQ(Bytes(), kOriginal);
 }
 
 TEST_F(WriteFailureTest, ReplacedFileKeepsItsPermissions) {
