@@ -14,7 +14,12 @@ QUrl OpenerUrl(const QString& target, const QString& workingDirectory) {
 }
 
 void DesktopOpener::Open(const QString& target, const QString& workingDirectory) {
+    // The desktop's opener is started from the current directory, so the program that opens
+    // the document starts in the working directory asked for.
+    const QString previous = QDir::currentPath();
+    const bool moved = !workingDirectory.isEmpty() && QDir::setCurrent(workingDirectory);
     QDesktopServices::openUrl(OpenerUrl(target, workingDirectory));
+    if (moved) QDir::setCurrent(previous);
 }
 
 }  // namespace barwick

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The real program on a private X server with the data folder laid out by the install step:
+# Make, Labels, pick 4.00 x 1.00 with the arrow keys, Print Labels, pass the paste
+# explanation. The desktop's opener (a stand-in on PATH that records what it is given and
+# where it runs) must get lb161.rtf in the data folder, started there; the bar code copied on
+# the way, pasted into the sheet's first label, must print inside that label and scan.
+set -euo pipefail
+barwick=$1
+close_window=$2
+build=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/barwick.log" ] && sed 's/^/  barwick: /' "$work/barwick.log" >&2
+    exit 1
+}
+
+# Runs the command until it succeeds, for at most 30 seconds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "the X server" grep -q . "$work/display"
+export DISPLAY=":$(head -1 "$work/display")"
+
+# A home of our own; the settings name the first label size and show no tip or reminder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+data="$HOME/Documents/Barwick"
+mkdir -p "$data" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+settings="$data/$(basename "$barwick")tips.ini"
+printf '[TipoftheDay]\nEnabled=0\n[Settings]\nCount=2\nInstDt=%d\nLabelSize=1\n' \
+    "$((10#$(date +%y%m)))" >"$settings"
+"$source_dir/install/install-data.sh" "$build"
+
+# The stand-in for the desktop's opener.
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<OPENER
+#!/bin/sh
+{ pwd -P; printf '%s\n' "\$@"; } >"$work/opened.part" && mv "$work/opened.part" "$work/opened"
+OPENER
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
+
+(cd / && exec env -u QT_QPA_PLATFORM "$barwick") >"$work/barwick.log" 2>&1 &
+app=$!
+pids+=($app)
+visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+wait_for "the main window" visible_window "Make a Codabar bar code"
+main=$(visible_window "Make a Codabar bar code")
+
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+a
+xdotool type --delay 20 'A1234B'
+xdotool key alt+m
+xdotool key alt+l
+wait_for "the label window" visible_window "Label Printing"
+xdotool windowfocus --sync "$(visible_window "Label Printing")"
+# From 1.75 x 0.50 down three sizes to 4.00 x 1.00.
+xdotool key --delay 50 Down Down Down alt+p
+wait_for "the paste explanation" visible_window "Warning"
+xdotool windowfocus --sync "$(visible_window "Warning")"
+xdotool key Return
+wait_for "the template handed to the opener" test -f "$work/opened"
+
+expected=$(printf '%s\n' "$(cd "$data" && pwd -P)" "file://$data/lb161.rtf")
+[ "$(cat "$work/opened")" = "$expected" ] ||
+    fail "the opener got (working directory, then arguments): $(cat "$work/opened")"
+visible_window "Label Printing" && fail "the label window is still open"
+
+xclip -o -selection clipboard -t text/rtf >"$work/copied.rtf" || fail "no RTF on the clipboard"
+"$close_window" "$main"
+wait_for "the program to end" bash -c "! kill -0 $app"
+grep -qx 'LabelSize=4' "$settings" || fail "the close sequence did not store 4.00 x 1.00"
+
+/usr/bin/python3 -B "$source_dir/tests/output/labels/filled_sheet_test.py" \
+    "$work/copied.rtf" "$data/lb161.rtf" A1234B
