@@ -6,48 +6,15 @@ set -euo pipefail
 barwick=$1
 close_window=$2
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/x_session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/barwick.log" ] && sed 's/^/  barwick: /' "$work/barwick.log" >&2
-    exit 1
-}
-
-# Runs the command until it succeeds, for at most 30 seconds.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
-
-# A private X server on a free display.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for "the X server" grep -q . "$work/display"
-export DISPLAY=":$(head -1 "$work/display")"
-
-# A home of our own with a data folder; no tip window comes in the way.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$HOME/Documents/Barwick" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-settings="$HOME/Documents/Barwick/$(basename "$barwick")tips.ini"
+# No tip window comes in the way.
+settings="$data/$(basename "$barwick")tips.ini"
 printf '[TipoftheDay]\nEnabled=0\n' >"$settings"
 
 env -u QT_QPA_PLATFORM "$barwick" >"$work/barwick.log" 2>&1 &
 app=$!
 pids+=($app)
-visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 wait_for "the main window" visible_window "Make a Codabar bar code"
 main=$(visible_window "Make a Codabar bar code")
 wait_for "the first start's settings" grep -q '^Count=1' "$settings"

@@ -11,41 +11,9 @@ build=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/x_session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$work/barwick.log" ] && sed 's/^/  barwick: /' "$work/barwick.log" >&2
-    exit 1
-}
-
-# Runs the command until it succeeds, for at most 30 seconds.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "timed out waiting for $what"
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for "the X server" grep -q . "$work/display"
-export DISPLAY=":$(head -1 "$work/display")"
-
-# A home of our own; the settings name the first label size and show no tip or reminder.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
-data="$HOME/Documents/Barwick"
-mkdir -p "$data" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The settings name the first label size and show no tip or reminder.
 settings="$data/$(basename "$barwick")tips.ini"
 printf '[TipoftheDay]\nEnabled=0\n[Settings]\nCount=2\nInstDt=%d\nLabelSize=1\n' \
     "$((10#$(date +%y%m)))" >"$settings"
@@ -64,7 +32,6 @@ unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
 (cd / && exec env -u QT_QPA_PLATFORM "$barwick") >"$work/barwick.log" 2>&1 &
 app=$!
 pids+=($app)
-visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 wait_for "the main window" visible_window "Make a Codabar bar code"
 main=$(visible_window "Make a Codabar bar code")
 

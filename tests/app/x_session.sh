@@ -1,0 +1,41 @@
+# Sourced by the end-to-end tests: a scratch folder removed at exit with every process
+# started into pids, failure reports with the program's log, waiting for a condition, a
+# private X server, and a home of the test's own.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$work/barwick.log" ] && sed 's/^/  barwick: /' "$work/barwick.log" >&2
+    exit 1
+}
+
+# Runs the command until it succeeds, for at most 30 seconds.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 300); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+# A private X server on a free display.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for "the X server" grep -q . "$work/display"
+export DISPLAY=":$(head -1 "$work/display")"
+
+# A home of our own with an empty data folder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+data="$HOME/Documents/Barwick"
+mkdir -p "$data" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
