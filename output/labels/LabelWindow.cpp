@@ -89,7 +89,8 @@ TForm3::TForm3(LabelWindowHost host)
 void TForm3::Arrange() {
     using namespace grid;
     auto* layout = new QGridLayout(this);
-    layout->setSpacing(0);
+    layout->setHorizontalSpacing(0);  // the padding and gap columns space the frames
+    layout->setVerticalSpacing(4);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     const int columns = 3 * kColumnsPerFrame - 1;
     layout->addWidget(Label1, 0, 0, 1, columns);
@@ -119,7 +120,6 @@ void TForm3::Arrange() {
     commands->addWidget(ExitLabels);
     commands->addWidget(PrintLabels);
     layout->addLayout(commands, kButtonRow, 0, 1, columns);
-    layout->setVerticalSpacing(4);
 }
 
 bool TForm3::event(QEvent* event) {
