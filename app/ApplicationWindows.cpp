@@ -34,11 +34,11 @@ std::unique_ptr<TForm1> CreateApplicationWindows(const MainWindowServices& servi
     TForm1* const main = form1.get();
     OtherWindows windows;
     windows.warningBox = new TWarningBox(main);
-    windows.about = new TForm2(main);
+    windows.about = new TForm2(main, main->BarTextInput, services.opener);
     windows.tip = new TTip(main);
     windows.labels = new TForm3(LabelHostOf(main, services.opener));
     windows.exportWindow = new TConvert2(main, [main] { return ExportSourceOf(*main); });
-    windows.reminder = new TForm4(main);
+    windows.reminder = new TForm4(main, main->BarTextInput, services.opener);
     main->SetOtherWindows(windows);
     return form1;
 }

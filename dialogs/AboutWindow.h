@@ -1,16 +1,45 @@
 #pragma once
-// The About window. For now it holds the version label that start-up fills in and a button
-// that closes it.
-#include <QDialog>
+// The About window: the product title, the version as a link to the update-check page, the
+// maker's name and contact lines, and a button that opens the manual.
+#include "dialogs/PlacedDialog.h"
 
 class QLabel;
 class QPushButton;
 
-class TForm2 : public QDialog {
+namespace barwick {
+class Opener;
+}
+
+class TForm2 : public PlacedDialog {
     Q_OBJECT
   public:
-    explicit TForm2(QWidget* mainWindow);
+    // dataField is the main window's data field, which gets the focus back after the link.
+    TForm2(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener);
 
+    static constexpr const char* kManual = "Zuzovede.pdf";
+
+    QLabel* const Image1;
+    QLabel* const StaticText7;
     QLabel* const CurVersion;
+    QLabel* const StaticText1;
+    QLabel* const StaticText2;
+    QLabel* const StaticText3;
+    QLabel* const StaticText4;
+    QLabel* const StaticText8;
+    QPushButton* const BitBtn2;
     QPushButton* const BitBtn1;
+
+    // Handlers.
+    void CurVersionClick();
+    void BitBtn2Click();
+
+  protected:
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Arrange();
+
+    QWidget* const dataField_;
+    barwick::Opener& opener_;
 };

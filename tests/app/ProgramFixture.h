@@ -27,8 +27,9 @@ struct Program {
     QWidget* focus() const { return form->focusWidget(); }
 };
 
-// A data folder whose settings file shows no tip and has no "Settings" section yet.
-inline constexpr char kQuietTips[] = "[TipoftheDay]\nEnabled=0\n";
+// A data folder whose settings file shows no tip at start-up, holds one for the Tips button,
+// and has no "Settings" section yet.
+inline constexpr char kQuietTips[] = "[TipoftheDay]\nEnabled=0\n[Tips]\n0=the only tip\n";
 
 inline QString SettingsValue(const PrivateHome& home, const char* section, const char* key) {
     return barwick::settings::SettingsFile(home.settingsFile()).ReadText(section, key, "<missing>");

@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -15,10 +16,14 @@
 #include "ModalAnswerer.h"
 #include "ProgramFixture.h"
 #include "dialogs/AboutWindow.h"
+#include "dialogs/TipWindow.h"
 #include "dialogs/UpdateReminder.h"
 #include "output/labels/LabelWindow.h"
 
 namespace {
+
+// A tips section for the starts that show the tip of the day.
+constexpr char kOneTip[] = "[Tips]\n0=the only tip\n";
 
 constexpr char kMissingTips[] =
     "The Tip-of-the-Day file could not be found! Please re-install this product.";
@@ -78,7 +83,7 @@ class StartupTest : public QObject {
     void FirstStartWritesTheFirstValues() {
         QFETCH(QByteArray, tips);
         QFETCH(bool, tipShown);
-        home_->WriteSettings(tips);
+        home_->WriteSettings(tips + kOneTip);
         ModalAnswerer answerer;
         Program program;
         program.Start();
@@ -249,7 +254,8 @@ class StartupTest : public QObject {
         QFETCH(QByteArray, stored);
         QFETCH(QDate, today);
         QFETCH(bool, reminder);
-        home_->WriteSettings("[TipoftheDay]\nEnabled=1\n[Settings]\n" + stored);
+        home_->WriteSettings("[TipoftheDay]\nEnabled=1\n" + QByteArray(kOneTip) + "[Settings]\n" +
+                             stored);
         ModalAnswerer answerer;  // the reminder's close box: like No
         Program program;
         program.seams.clock.today = today;
@@ -263,17 +269,71 @@ class StartupTest : public QObject {
         QCOMPARE(Value("InstDt"), instDt);
     }
 
-    void StoppingTheReminderMovesTheStamp() {
-        home_->WriteSettings("[TipoftheDay]\nEnabled=0\n[Settings]\nCount=9\nInstDt=1504\n");
-        ModalAnswerer answerer(
-            [](QWidget* reminder) { static_cast<TForm4*>(reminder)->StopUpdateCheck->click(); });
+    void ReminderAnswers_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("instDt");
+        QTest::addColumn<QString>("nextStart");  // the window shown a month later
+        QTest::newRow("Stop Showing This Message") << "StopUpdateCheck"
+                                                   << "1605"
+                                                   << "Tip";
+        QTest::newRow("Yes") << "CheckUpdate"
+                             << "1504"
+                             << "Form4";
+        QTest::newRow("No") << "NoUpdate"
+                            << "1504"
+                            << "Form4";
+    }
+
+    void ReminderAnswers() {
+        QFETCH(QString, answer);
+        home_->WriteSettings("[TipoftheDay]\nEnabled=0\nPosition=0\n" + QByteArray(kOneTip) +
+                             "[Settings]\nCount=9\nInstDt=1504\n");
+        {
+            ModalAnswerer answerer(
+                [&](QWidget* reminder) { reminder->findChild<QPushButton*>(answer)->click(); });
+            Program program;
+            program.seams.clock.today = QDate(2016, 5, 1);
+            program.Start();
+            QCOMPARE(answerer.names(), std::vector<QString>{"Form4"});  // and no tip
+            QVERIFY(!program.form->otherWindows().reminder->stopReminder());
+            QVERIFY(!program.form->TipCheckBox->isChecked());
+            QCOMPARE(program.focus(), program.form->BarTextInput);
+            const bool visited = answer == "CheckUpdate";
+            QCOMPARE(program.seams.opener.opened.size(), visited ? 1u : 0u);
+        }
+        QFETCH(QString, instDt);
+        QCOMPARE(Value("InstDt"), instDt);
+        QCOMPARE(Value("Position", "TipoftheDay"), "0");
+
+        QFETCH(QString, nextStart);
+        home_->WriteSettings(home_->ReadSettings().replace("Enabled=0", "Enabled=1"));
+        ModalAnswerer answerer;
+        Program next;
+        next.seams.clock.today = QDate(2016, 6, 1);
+        next.Start();
+        QCOMPARE(answerer.names(), std::vector<QString>{nextStart});
+    }
+
+    void FirstStartShowsTheFirstInstalledTip() {
+        QFile installed(QString(qgetenv("BARWICK_SOURCE_DIR")) + "/install/data/barwicktips.ini");
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        home_->WriteSettings(installed.readAll());
+        // Closes the tip once it shows one.
+        ModalAnswerer answerer([](QWidget* window) {
+            auto* tip = qobject_cast<TTip*>(window);
+            QVERIFY(tip);
+            QTRY_VERIFY(!tip->TipLabel->text().isEmpty());
+            tip->ExitTips->click();
+        });
         Program program;
-        program.seams.clock.today = QDate(2016, 5, 1);
         program.Start();
-        QCOMPARE(answerer.names(), std::vector<QString>{"Form4"});
-        QCOMPARE(Value("InstDt"), "1605");
-        QVERIFY(!program.form->otherWindows().reminder->stopReminder());
-        QVERIFY(!program.form->TipCheckBox->isChecked());
+        QCOMPARE(answerer.names(), std::vector<QString>{"Tip"});
+        const TTip& tip = *program.form->otherWindows().tip;
+        QCOMPARE(tip.TipLabel->text(), "Tip 1 of 29");
+        QCOMPARE(tip.Memo1->toPlainText(),
+                 barwick::settings::SettingsFile(home_->settingsFile()).ReadText("Tips", "0", ""));
+        QCOMPARE(Value("Position", "TipoftheDay"), "1");
+        QCOMPARE(Value("Count"), "1");
     }
 
     void MissingTipsSectionAfterRestoring_data() {
