@@ -28,7 +28,7 @@ build: configure
 
 run: build
 	@install/install-user.sh $(BUILD)
-	@$(BUILD)/bin/barwick
+	@cd $(BUILD)/doc && ../bin/barwick
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j2

@@ -18,6 +18,8 @@ run_packages=(
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fontconfig
     # desktop opener, and the word processor that opens the label sheets
     xdg-utils libreoffice-writer-nogui
+    # the help file's compiler, and a viewer the desktop opener finds for it
+    fp-utils-3.2.2 xchm
 )
 
 # What building the Debian package adds.
@@ -31,7 +33,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libmagick++-6.q16-dev clang-format
     # display, clipboard, decoders and independent readers
     xvfb xauth xdotool xclip libx11-dev zbar-tools imagemagick pngcheck libjpeg-turbo-progs giflib-tools
-    poppler-utils
+    poppler-utils libchm-bin
     # checks of the package and its desktop files
     lintian desktop-file-utils appstream
 )
