@@ -1,16 +1,17 @@
 #include "output/exportwindow/ExportWindow.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "output/DisplayDpi.h"
 #include "shell/ErrorReport.h"
 #include "shell/Named.h"
 
@@ -35,10 +36,35 @@ QFileDialog* NewSaveDialog(QWidget* parent) {
     return dialog;
 }
 
+// Neither button is the default: Enter presses nothing, wherever the focus is.
 QPushButton* NewButton(const QString& caption, const QString& icon, QWidget* parent) {
     auto* button = new QPushButton(QIcon(icon), caption, parent);
     button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(false);
     return button;
+}
+
+// Tab enters a group of radio buttons at the ticked one: only that one takes the focus from
+// the keyboard; the arrow keys still move within the group, and a click still focuses.
+void TabEntersAtTickedButton(std::initializer_list<QRadioButton*> group) {
+    for (QRadioButton* button : group) {
+        const auto follow = [button](bool ticked) {
+            button->setFocusPolicy(ticked ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        follow(button->isChecked());
+        QObject::connect(button, &QRadioButton::toggled, button, follow);
+    }
+}
+
+// The first save of a run: a folder the user can write to, since the program's own folder is
+// not once installed.
+QString FirstSaveFolder() {
+    for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation,
+                                QStandardPaths::HomeLocation}) {
+        const QFileInfo folder(QStandardPaths::writableLocation(location));
+        if (folder.isDir() && folder.isWritable()) return folder.absoluteFilePath();
+    }
+    return QDir::homePath();
 }
 
 }  // namespace
@@ -78,6 +104,7 @@ TConvert2::TConvert2(QWidget* mainWindow, std::function<barwick::ExportSource()>
 
     setTabOrder(RB1200, BitBtn1);
     setTabOrder(BitBtn1, MakeGraphic);
+    TabEntersAtTickedButton({RB300, RB600, RB900, RB1200});
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(MakeGraphic, &QPushButton::clicked, this, &TConvert2::MakeGraphicClick);
@@ -94,8 +121,7 @@ void TConvert2::FormActivate() {
 
 void TConvert2::MakeGraphicClick() {
     barwick::Guarded(this, [this] {
-        const double logicalDpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-        barwick::ExportBarCode(source_(), ChosenResolution(), logicalDpi,
+        barwick::ExportBarCode(source_(), ChosenResolution(), barwick::DisplayLogicalDpi(),
                                [this] { return AskForTarget(); });
     });
 }
@@ -108,11 +134,13 @@ Resolution TConvert2::ChosenResolution() const {
     return Resolution::Dpi300;
 }
 
-// Opens in the program's folder, or where the last picture went; the filter chosen names the
-// format whatever extension was typed.
+// Opens where the last picture went, or the first time in a folder the user can write to; the
+// filter chosen names the format whatever extension was typed.
 std::optional<ExportTarget> TConvert2::AskForTarget() {
-    SaveDialog1->setDirectory(QCoreApplication::applicationDirPath());
-    if (!lastFileName_.isEmpty()) SaveDialog1->selectFile(lastFileName_);
+    if (lastFileName_.isEmpty())
+        SaveDialog1->setDirectory(FirstSaveFolder());
+    else
+        SaveDialog1->selectFile(lastFileName_);
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return std::nullopt;
     lastFileName_ = SaveDialog1->selectedFiles().constFirst();

@@ -1,27 +1,14 @@
 #pragma once
-// A fresh HOME for one test, so that the Documents folder, the data folder and the settings
-// file are the test's own; the previous HOME comes back afterwards.
+// A fresh HOME for one test with the data folder and the settings file in it.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "settings/DataFolder.h"
+#include "tests/support/TemporaryHome.h"
 
-class PrivateHome {
+class PrivateHome : public TemporaryHome {
   public:
-    PrivateHome() {
-        qputenv("HOME", dir_.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (dir_.path() + "/.config").toLocal8Bit());
-    }
-    ~PrivateHome() {
-        qputenv("HOME", savedHome_);
-        qputenv("XDG_CONFIG_HOME", savedConfig_);
-    }
-    PrivateHome(const PrivateHome&) = delete;
-    PrivateHome& operator=(const PrivateHome&) = delete;
-
-    QString path() const { return dir_.path(); }
     QString dataFolder() const { return barwick::settings::DataFolderPath(); }
     QString settingsFile() const { return barwick::settings::SettingsFilePath(); }
 
@@ -39,9 +26,4 @@ class PrivateHome {
         QFile file(settingsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-  private:
-    const QByteArray savedHome_ = qgetenv("HOME");
-    const QByteArray savedConfig_ = qgetenv("XDG_CONFIG_HOME");
-    QTemporaryDir dir_;
 };

@@ -15,6 +15,7 @@
 
 #include "output/exportwindow/ExportWindow.h"
 #include "tests/output/ExternalTool.h"
+#include "tests/support/TemporaryHome.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ class ExportWindowTest : public QObject {
             QVERIFY(!button->icon().pixmap(24, 24).isNull());
     }
 
-    void saveDialogStartsWithTheGifFilterInTheProgramFolder() {
+    void saveDialogStartsWithTheGifFilter() {
         QFileDialog* dialog = window_->SaveDialog1;
         QCOMPARE(dialog->objectName(), "SaveDialog1");
         QCOMPARE(dialog->nameFilters(),
@@ -103,24 +104,86 @@ class ExportWindowTest : public QObject {
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
-        QString folder;
+    }
+
+    // The program's own folder is not writable once installed: the first save of a run opens
+    // in Pictures, else Documents; later ones where the last picture went.
+    void firstSaveOpensInAFolderTheUserCanWriteTo_data() {
+        QTest::addColumn<QStringList>("folders");  // made in a fresh home
+        QTest::addColumn<QString>("first");
+        QTest::newRow("pictures") << QStringList{"Pictures", "Documents"} << "Pictures";
+        QTest::newRow("no pictures") << QStringList{"Documents"} << "Documents";
+    }
+    void firstSaveOpensInAFolderTheUserCanWriteTo() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, first);
+        const TemporaryHome home;
+        for (const QString& folder : folders) QVERIFY(QDir(home.path()).mkpath(folder));
+        const QString elsewhere = home.path() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+
+        QString opened;
         OnNextModal([&](QWidget* modal) {
-            folder = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+            opened = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+            TypeNameAndSave(modal, elsewhere + "/label.gif");
+        });
+        window_->MakeGraphicClick();
+        QCOMPARE(opened, home.path() + "/" + first);
+        OnNextModal([&](QWidget* modal) {
+            opened = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
             modal->close();
         });
         window_->MakeGraphicClick();
-        QCOMPARE(folder, QCoreApplication::applicationDirPath());
+        QCOMPARE(opened, elsewhere);
     }
 
+    // Tab enters the resolution group at the ticked button, in either direction.
+    void tabOrderIsResolutionsExitSaveAs_data() {
+        QTest::addColumn<QString>("ticked");
+        for (const char* name : {"RB300", "RB600", "RB1200"}) QTest::newRow(name) << name;
+    }
     void tabOrderIsResolutionsExitSaveAs() {
+        QFETCH(QString, ticked);
+        auto* group = window_->findChild<QRadioButton*>(ticked);
+        group->setChecked(true);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_));
-        window_->RB600->setFocus();
-        const QWidget* expected[] = {window_->BitBtn1, window_->MakeGraphic, window_->RB600};
-        for (const QWidget* next : expected) {
+        QCOMPARE(QApplication::focusWidget(), group);
+        const QWidget* forward[] = {window_->BitBtn1, window_->MakeGraphic, group};
+        for (const QWidget* next : forward) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        const QWidget* backward[] = {window_->MakeGraphic, window_->BitBtn1, group};
+        for (const QWidget* next : backward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // The window has no default button: Enter presses neither Exit nor Save As.
+    void enterChangesNothing() {
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_));
+        window_->RB600->setFocus();
+        QTest::keyClick(window_->RB600, Qt::Key_Down);  // the arrow keys still choose
+        QCOMPARE(QApplication::focusWidget(), window_->RB900);
+        QVERIFY(window_->RB900->isChecked());
+        QWidget* saveDialog = nullptr;  // were Save As pressed
+        OnNextModal([&](QWidget* modal) {
+            saveDialog = modal;
+            if (modal) modal->close();
+        });
+        for (QWidget* focus : std::initializer_list<QWidget*>{window_->RB900, window_->BitBtn1}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+            QVERIFY(window_->isVisible());
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(saveDialog, nullptr);
+        QVERIFY(window_->RB900->isChecked());
+        QCOMPARE(window_->result(), 0);
     }
 
     void placesItselfBesideTheMainWindowEachTimeItIsActivated() {

@@ -1,0 +1,13 @@
+#include "output/DisplayDpi.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace barwick {
+
+double DisplayLogicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 96;
+}
+
+}  // namespace barwick
