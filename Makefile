@@ -7,7 +7,7 @@ NINJA_QUIET := -- --quiet
 DEPS := run
 TESTING := OFF
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps configure build run test package fuzz clean
 
 all: build
 
@@ -38,5 +38,15 @@ package: build
 	@out=$$(cmake --build $(BUILD) --target package 2>&1) || { echo "$$out"; exit 1; }
 	@ls $(BUILD)/barwick_*.deb
 
+# The fuzz targets in a build folder of their own, with clang and the sanitizers, each run for
+# FUZZ_SECONDS from its seed corpus.
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS := 10
+fuzz: DEPS := test
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DBARWICK_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) $(NINJA_QUIET) | { grep -v '^ninja: no work to do\.$$' || true; }
+	@tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(FUZZ_BUILD)

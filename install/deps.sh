@@ -36,6 +36,8 @@ test_packages=(
     poppler-utils libchm-bin
     # checks of the package and its desktop files
     lintian desktop-file-utils appstream
+    # fuzzing with libFuzzer and the sanitizers; the GIF fuzzer decodes with giflib
+    clang libclang-rt-14-dev libgif-dev
 )
 
 case $group in

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <optional>
 
 namespace barwick::settings {
 namespace {
@@ -14,6 +15,14 @@ const QByteArray kUtf16BEBom("\xFE\xFF");
 QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
+}
+
+// UTF-8 only when decoding keeps every byte: an invalid sequence, or one cut short at the end
+// (which the decoder drops without an error), makes an unmarked file a legacy 8-bit one.
+std::optional<QString> LosslessUtf8(QByteArrayView bytes) {
+    QString content = Decode(QStringConverter::Utf8, bytes);
+    if (content.toUtf8() != bytes) return std::nullopt;
+    return content;
 }
 
 QByteArray Encode(QStringConverter::Encoding encoding, const QString& content) {
@@ -30,15 +39,14 @@ QString DecodeContent(const QByteArray& bytes, TextEncoding& encoding) {
         encoding = TextEncoding::Utf16BE;
         return Decode(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2));
     }
+    // The mark declares UTF-8: bytes that are not become replacement characters.
     if (bytes.startsWith(kUtf8Bom)) {
         encoding = TextEncoding::Utf8WithBom;
         return Decode(QStringConverter::Utf8, QByteArrayView(bytes).sliced(3));
     }
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    const QString content = utf8.decode(bytes);
-    if (!utf8.hasError()) {
+    if (const std::optional<QString> content = LosslessUtf8(bytes)) {
         encoding = TextEncoding::Utf8;
-        return content;
+        return *content;
     }
     encoding = TextEncoding::Latin1;
     return QString::fromLatin1(bytes);

@@ -29,6 +29,11 @@ QByteArray EscapedText(const QString& text) {
     return out;
 }
 
+// A literal ';' ends a name in the font table, so one inside the name goes as its hex escape.
+QByteArray FontName(const QString& family) {
+    return EscapedText(family).replace(';', "\\'3b");
+}
+
 // Families in order of first use; a run's font number is its family's index here.
 std::vector<QString> FontTable(const std::vector<Run>& runs) {
     std::vector<QString> families;
@@ -49,8 +54,8 @@ QByteArray WriteRtf(const std::vector<Run>& runs) {
     const std::vector<QString> families = FontTable(runs);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
     for (std::size_t i = 0; i < families.size(); ++i)
-        out += "{\\f" + QByteArray::number(qulonglong(i)) + "\\fnil " + EscapedText(families[i]) +
-               ";}";
+        out +=
+            "{\\f" + QByteArray::number(qulonglong(i)) + "\\fnil " + FontName(families[i]) + ";}";
     out += "}\n\\pard\\plain";
     for (const Run& run : runs) {
         out += "\\f" + QByteArray::number(FontNumber(families, run.family)) + "\\fs" +

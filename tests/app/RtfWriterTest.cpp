@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                             {{QString::fromUtf8("Schrift \xc3\xa4"), 24, "x"}},
                             "{\\fonttbl{\\f0\\fnil Schrift \\u228?;}}",
                             "\\f0\\fs24 x"},
+                    RtfCase{"SemicolonInFamilyNameDoesNotEndIt",
+                            {{"Semi;colon", 24, "x;y"}},
+                            "{\\fonttbl{\\f0\\fnil Semi\\'3bcolon;}}",
+                            "\\f0\\fs24 x;y"},
                     RtfCase{"NothingSelected", {}, "{\\fonttbl}", ""}),
     [](const testing::TestParamInfo<RtfCase>& info) { return info.param.name; });
 

@@ -93,6 +93,9 @@ TEST_F(IniWriteTest, OtherEncodingsAreKept) {
          QStringLiteral("é"),
          "[S]\nName=Gr\xFC\xDF"
          "e\nNew=\xE9\n"},
+        // The decoder drops a sequence cut short at the end without reporting an error.
+        {"8-bit file ending in a byte that starts a UTF-8 sequence", "[S]\nName=caf\xC3", "x",
+         "[S]\nName=caf\xC3\nNew=x"},
         {"8-bit file taking a character it cannot hold",
          "[S]\nName=Gr\xFC\xDF"
          "e\n",
