@@ -21,6 +21,7 @@
 
 #include "shell/ApplicationTitle.h"
 #include "shell/ErrorReport.h"
+#include "shell/LeftClick.h"
 #include "shell/Named.h"
 #include "shell/SingleLine.h"
 
@@ -126,7 +127,6 @@ void TForm1::Arrange() {
     StaticText2->setFont(link);
     StaticText2->setStyleSheet("color: #1a4fb5;");
     StaticText2->setCursor(Qt::PointingHandCursor);
-    StaticText2->installEventFilter(this);
 
     // The sample view: white paper with room around the bar code, its selection hidden
     // while it has no focus.
@@ -224,6 +224,7 @@ void TForm1::Connect() {
     connect(PointSize, &QComboBox::activated, this, guarded(&TForm1::PointSizeChange));
     PointSize->installEventFilter(this);
     BarTextInput->installEventFilter(this);
+    barwick::OnLeftClick(StaticText2, guarded(&TForm1::StaticText2Click));
     connect(HelpButtonClick, &QPushButton::clicked, this, guarded(&TForm1::HelpButtonClickClick));
     connect(SpeedButton2, &QToolButton::clicked, this, guarded(&TForm1::SpeedButton2Click));
     connect(ShowTip, &QToolButton::clicked, this, guarded(&TForm1::ShowTipClick));
@@ -257,8 +258,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return true;
     } else if (watched == PointSize && LeavesForAnotherControl(event)) {
         barwick::Guarded(this, [this] { RadioButton1Click(); });
-    } else if (watched == StaticText2 && event->type() == QEvent::MouseButtonRelease) {
-        barwick::Guarded(this, [this] { StaticText2Click(); });
     }
     return QWidget::eventFilter(watched, event);
 }

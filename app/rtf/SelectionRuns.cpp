@@ -10,10 +10,16 @@ namespace barwick::rtf {
 
 namespace {
 
+// A font sized in pixels (HTML pasted into the view) has no point size; its pixels are CSS
+// pixels, 96 to the inch, so 4 pixels make 3 points.
+double PointSize(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+}
+
 // The format's own font, completed by the document's default for what it leaves unset.
 Run RunOf(const QTextCharFormat& format, const QTextDocument& document, QString text) {
     const QFont font = format.font().resolve(document.defaultFont());
-    const int halfPoints = int(std::lround(font.pointSizeF() * 2));
+    const int halfPoints = int(std::lround(PointSize(font) * 2));
     return {font.families().value(0, font.family()), halfPoints, std::move(text)};
 }
 

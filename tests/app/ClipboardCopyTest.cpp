@@ -106,6 +106,28 @@ class ClipboardCopyTest : public QObject {
         const QByteArray rtf = ClipboardRtf();
         QVERIFY2(rtf.contains("\\f1\\fs20 \\{note\\}\\par\n\\u233?t\\u233?}"), rtf);
     }
+
+    // HTML pasted into the sample view sizes its text in pixels (a CSS pixel is 1/96 inch);
+    // the copy gives those runs their size in half-points.
+    void PastedHtmlSizedInPixelsIsCopiedInHalfPoints() {
+        form_->otherWindows().warningBox->NoWarningBox->setChecked(true);
+        Make("A1234B");
+        auto* html = new QMimeData;
+        html->setHtml(
+            "<span style=\"font-family:Arial; font-size:16px\">a</span>"
+            "<span style=\"font-family:Arial; font-size:13px\">b</span>"
+            "<span style=\"font-family:Arial; font-size:40px\">c</span>");
+        QGuiApplication::clipboard()->setMimeData(html);
+        form_->BarCodeOut->setFocus();
+        form_->BarCodeOut->moveCursor(QTextCursor::End);
+        QTest::keyClick(form_->BarCodeOut, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->BarCodeOut->toPlainText(), "A1234B  abc");
+        form_->CopyButtonClick->click();
+
+        const QByteArray rtf = ClipboardRtf();
+        QVERIFY2(rtf.contains("\\fs24 a\\f1\\fs20 b\\f1\\fs60 c}"), rtf);
+        QVERIFY2(!rtf.contains("\\fs-"), rtf);
+    }
 };
 
 QTEST_MAIN(ClipboardCopyTest)

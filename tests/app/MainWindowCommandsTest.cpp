@@ -298,6 +298,34 @@ class MainWindowCommandsTest : public QObject {
         QCOMPARE(program_->focus(), form_->BarTextInput);
     }
 
+    void WebLinkOpensOnALeftClickOnly() {
+        QLabel* const link = form_->StaticText2;
+        const QPoint on = link->rect().center();
+        const QPoint off(link->width() + 40, on.y());
+        const struct {
+            const char* name;
+            std::function<void()> mouse;
+            std::size_t opens;
+        } cases[] = {
+            {"right click", [&] { QTest::mouseClick(link, Qt::RightButton, {}, on); }, 0},
+            {"middle click", [&] { QTest::mouseClick(link, Qt::MiddleButton, {}, on); }, 0},
+            {"dragged off before release",
+             [&] {
+                 QTest::mousePress(link, Qt::LeftButton, {}, on);
+                 QTest::mouseMove(link, off);
+                 QTest::mouseRelease(link, Qt::LeftButton, {}, off);
+             },
+             0},
+            {"release only", [&] { QTest::mouseRelease(link, Qt::LeftButton, {}, on); }, 0},
+            {"left click", [&] { QTest::mouseClick(link, Qt::LeftButton, {}, on); }, 1},
+        };
+        for (const auto& c : cases) {
+            program_->seams.opener.opened.clear();
+            c.mouse();
+            QVERIFY2(program_->seams.opener.opened.size() == c.opens, c.name);
+        }
+    }
+
     void AboutAndTipsOpenTheirWindows() {
         ModalAnswerer answerer;
         form_->SpeedButton2->click();
