@@ -15,7 +15,9 @@ CELL = ASCENT + DESCENT
 # smallest pictures the program exports; D, the standard size, at 22 points on a 96-dpi
 # screen has 1.4-pixel modules, enough for a picture of the window to scan.
 MODULE_WIDTHS = {"a": 72, "b": 64, "c": 56, "d": 48, "e": 40, "f": 32}
-WIDE_TO_NARROW = 3
+# Inside the symbology's 2.25 to 3, away from 3: ink spread and anti-aliasing widen bars,
+# and strict decoders reject a wide bar more than three narrow spaces wide.
+WIDE_TO_NARROW = 2.5
 # One space gives the full ten-module quiet zone; the sample's two trailing spaces double it.
 SPACE_MODULES = 10
 

@@ -1,14 +1,15 @@
-// The bar code on screen scans: a picture of the main window after Make, read by zbar.
+// The bar code on screen scans: a picture of the main window after Make, read by zbar and
+// zxing-cpp.
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ProgramFixture.h"
+#include "tests/support/BarCodeReadings.h"
 
 class ScreenScanTest : public QObject {
     Q_OBJECT
@@ -21,14 +22,15 @@ class ScreenScanTest : public QObject {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("pointSize");
         QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("zxingToo");
         const auto row = [](const char* tag, const char* type, const char* letter,
-                            const char* pointSize, const char* data) {
-            QTest::newRow(tag) << type << letter << pointSize << data;
+                            const char* pointSize, const char* data, bool zxingToo = true) {
+            QTest::newRow(tag) << type << letter << pointSize << data << zxingToo;
         };
         row("window's own choices", "RadioButton2", "SizeD", "22", "A1234B");
         row("stored first-start choices", "RadioButton2", "SizeC", "24", "A1234B");
         row("widest, largest", "RadioButton1", "SizeA", "50", "A1234B");
-        row("every symbol", "RadioButton1", "SizeC", "28", "a-$:/.+0b");
+        row("every symbol", "RadioButton1", "SizeC", "28", "a-$:/.+0b", false);
         row("standard size", "RadioButton2", "SizeD", "28", "C2468D");
         row("narrowest", "RadioButton1", "SizeF", "50", "D13579A");
     }
@@ -38,6 +40,7 @@ class ScreenScanTest : public QObject {
         QFETCH(QString, letter);
         QFETCH(QString, pointSize);
         QFETCH(QString, data);
+        QFETCH(bool, zxingToo);
         const QuietProgram started;
         TForm1& form = started.form;
         form.findChild<QRadioButton*>(type)->setChecked(true);
@@ -48,12 +51,11 @@ class ScreenScanTest : public QObject {
             barwick::BarCodeFontName(form.SelectedFontType(), form.SelectedSizeLetter());
         QCOMPARE(QFontInfo(QFont(family)).family(), family);  // the built font, not a stand-in
 
-        const QString picture = started.home.path() + "/window.png";
-        QVERIFY(form.grab().save(picture));
-        QProcess zbar;
-        zbar.start("zbarimg", {"--quiet", "--raw", picture});
-        QVERIFY(zbar.waitForFinished(60000));
-        QCOMPARE(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), data.toUpper());
+        const barwick::test::Readings read = barwick::test::ReadCodabar(form.grab().toImage());
+        if (zxingToo)
+            QCOMPARE(read, barwick::test::EachReads(data.toUpper()));
+        else
+            QCOMPARE(read.zbar, QStringList{data.toUpper()});
     }
 };
 

@@ -5,6 +5,7 @@
 set -euo pipefail
 barwick=$1
 close_window=$2
+barcode_scan=$3
 
 . "$(dirname "$0")/x_session.sh"
 
@@ -59,6 +60,6 @@ postscript=$(fc-match -f '%{postscriptname}' 'Tarnwick d HR:style=Regular')
 pdffonts "$work/copied.pdf" | grep -q "+$postscript " ||
     fail "the PDF does not use $postscript: $(pdffonts "$work/copied.pdf")"
 pdftoppm -r 300 -png -singlefile "$work/copied.pdf" "$work/page"
-decoded=$(zbarimg --quiet --raw "$work/page.png" || true)
-[ "$decoded" = "A1234B" ] || fail "zbar read '$decoded' from LibreOffice's page"
+"$barcode_scan" "$work/page.png" A1234B >"$work/scan.log" ||
+    fail "the decoders read from LibreOffice's page: $(cat "$work/scan.log")"
 echo "PASS"

@@ -1,5 +1,5 @@
 // Every bar code font rendered through fontconfig and Qt at the sizes the picture export
-// draws, then read back by zbar; and where the ink lies in the text cell.
+// draws, then read back by zbar and zxing-cpp; and where the ink lies in the text cell.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "tests/fonts/RenderedText.h"
-#include "tests/fonts/ZbarDecode.h"
+#include "tests/support/BarCodeReadings.h"
 
 namespace barwick::test {
 namespace {
@@ -67,7 +67,7 @@ std::string CaseName(const FontCase& font) {
     return QString(font.family).remove("Tarnwick ").replace(' ', '_').toStdString();
 }
 
-// What a decoder reports: the data with its start and stop letters in upper case.
+// What the decoders report: the data with its start and stop letters in upper case.
 QString Decoded(const QString& data) {
     return data.front().toUpper() + data.mid(1, data.size() - 2) + data.back().toUpper();
 }
@@ -75,12 +75,12 @@ QString Decoded(const QString& data) {
 using ScanParam = std::tuple<FontCase, ExportSize, Data>;
 class FontScanTest : public testing::TestWithParam<ScanParam> {};
 
-TEST_P(FontScanTest, ZbarReadsTheData) {
+TEST_P(FontScanTest, BothDecodersReadTheData) {
     const auto& [fontCase, size, data] = GetParam();
     const QFont font = InstalledFont(Family(fontCase), ExportPixelSize(size, fontCase));
     // The font's own space is the quiet zone on either side.
     const QImage image = RenderText(font, QStringLiteral(" %1 ").arg(data.text));
-    EXPECT_EQ(DecodeCodabar(image), QStringList{Decoded(data.text)});
+    EXPECT_EQ(ReadCodabar(image), EachReads(Decoded(data.text)));
 }
 
 std::string ScanName(const testing::TestParamInfo<ScanParam>& info) {

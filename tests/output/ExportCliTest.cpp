@@ -9,6 +9,7 @@
 #include "output/BarCodePicture.h"
 #include "tests/output/ExternalTool.h"
 #include "tests/output/QtPrinting.h"
+#include "tests/support/BarCodeReadings.h"
 
 namespace barwick {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(ExportCliTest, DrawsExactlyWhatTheWindowDraws) {
     }
     EXPECT_EQ(RunCli({"export", "A1234B", Path("photo.jpg")}).code, 0);
     EXPECT_TRUE(test::Identify(Path("photo.jpg")).startsWith("JPEG "));
-    EXPECT_EQ(test::ScanBarCode(Path("photo.jpg")), "A1234B");
+    EXPECT_EQ(test::ReadCodabarFile(Path("photo.jpg")), test::EachReads("A1234B"));
 }
 
 TEST_F(ExportCliTest, RefusesWithTheMessageAndWritesNothing) {
@@ -128,8 +129,9 @@ TEST_F(ExportCliTest, BatchWritesOnePicturePerGoodLineAndReportsTheBadOnes) {
     for (const QString& name : expected)
         EXPECT_TRUE(test::Identify(Path("pictures/" + name)).startsWith("GIF "))
             << name.toStdString();
-    EXPECT_EQ(test::ScanBarCode(Path("pictures/1-A1234B.gif")), "A1234B");
-    EXPECT_EQ(test::ScanBarCode(Path("pictures/4-A1_.._.._2B.gif")), "A1/../../2B");
+    EXPECT_EQ(test::ReadCodabarFile(Path("pictures/1-A1234B.gif")), test::EachReads("A1234B"));
+    EXPECT_EQ(test::ReadCodabarFile(Path("pictures/4-A1_.._.._2B.gif")),
+              test::EachReads("A1/../../2B"));
 }
 
 // A picture that cannot be written is reported like a bad line; the others are still

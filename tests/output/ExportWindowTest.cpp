@@ -15,6 +15,7 @@
 
 #include "output/exportwindow/ExportWindow.h"
 #include "tests/output/ExternalTool.h"
+#include "tests/support/BarCodeReadings.h"
 #include "tests/support/TemporaryHome.h"
 
 namespace {
@@ -230,7 +231,8 @@ class ExportWindowTest : public QObject {
         window_->MakeGraphicClick();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QVERIFY(barwick::test::Identify(dir.filePath(written)).startsWith(format + " "));
-        QCOMPARE(barwick::test::ScanBarCode(dir.filePath(written)), "A1234B");
+        QCOMPARE(barwick::test::ReadCodabarFile(dir.filePath(written)),
+                 barwick::test::EachReads("A1234B"));
     }
 
     void eachSaveTakesTheMainWindowsStateAndTheDialogKeepsItsChoice() {

@@ -50,11 +50,6 @@ QString Identify(const QString& path) {
     return QString::fromUtf8(RunTool("identify", {"-format", "%m %wx%h", path + "[0]"}).out);
 }
 
-QString ScanBarCode(const QString& path) {
-    const ToolRun run = RunTool("zbarimg", {"--quiet", "--nodbus", path});
-    return QString::fromUtf8(run.out).trimmed().section(':', 1);
-}
-
 PixelDifference Compare(const QImage& expected, const QImage& actual, int block) {
     PixelDifference difference;
     double total = 0;

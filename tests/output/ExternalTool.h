@@ -1,6 +1,6 @@
 #pragma once
 // Running the independent programs that read our pictures back (ImageMagick, pngcheck, djpeg,
-// giftext, zbarimg) and the raw pixels they decode.
+// giftext) and the raw pixels they decode.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -24,9 +24,6 @@ QImage DecodeWithGiflib(const QString& path, QSize size);
 
 // "<format> <width>x<height>" as ImageMagick's identify reports it.
 QString Identify(const QString& path);
-
-// The text zbarimg finds, without its "CODABAR:" prefix; empty when it finds none.
-QString ScanBarCode(const QString& path);
 
 // How far two pictures of the same size differ: the largest and the mean difference of any
 // channel, taken over the averages of block x block tiles (single pixels by default).

@@ -1,5 +1,5 @@
 // The real thing end to end: the bar code drawn in the fonts built in this tree, written in
-// each format at each resolution, read back by ImageMagick and scanned by zbar.
+// each format at each resolution, read back by ImageMagick and scanned by zbar and zxing-cpp.
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
@@ -7,6 +7,7 @@
 #include "output/Export.h"
 #include "tests/output/ExternalTool.h"
 #include "tests/output/QtPrinting.h"
+#include "tests/support/BarCodeReadings.h"
 
 namespace barwick {
 namespace {
@@ -51,7 +52,7 @@ TEST_P(ScanTest, PictureOpensAndScans) {
     EXPECT_EQ(
         test::Identify(path),
         QString("%1 %2x%3").arg(ImageMagickName(c.format)).arg(size.width()).arg(size.height()));
-    EXPECT_EQ(test::ScanBarCode(path), kBarCode);
+    EXPECT_EQ(test::ReadCodabarFile(path), test::EachReads(kBarCode));
 }
 
 std::vector<ScanCase> AllCases() {
