@@ -8,7 +8,7 @@
 #include "output/BarCodePicture.h"
 #include "output/DisplayDpi.h"
 #include "output/Export.h"
-#include "tests/output/ExternalTool.h"
+#include "tests/support/BarCodeReadings.h"
 
 namespace barwick {
 namespace {
@@ -22,7 +22,7 @@ TEST(NoScreenTest, ExportDrawsForAStandardDisplay) {
         return ExportTarget{path, PictureFormat::Png};
     });
     EXPECT_EQ(QImage(path).size(), DrawBarCode(source, Resolution::Dpi600, 96).size());
-    EXPECT_EQ(test::ScanBarCode(path), "A1234B");
+    EXPECT_EQ(test::ReadCodabarFile(path), test::EachReads("A1234B"));
 }
 
 }  // namespace
