@@ -5,7 +5,8 @@
 
 namespace barwick::cli {
 
-int Check(const QStringList& args) {
+int Check(const QStringList& given) {
+    const QStringList args = WithoutOptionsEnd(given);
     if (args.size() != 1) return kUsage;
     const EncodeResult result = EncodeCodabar(args.front());
     if (!result.ok()) {

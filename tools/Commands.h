@@ -9,6 +9,13 @@ constexpr int kDone = 0;
 constexpr int kRefused = 1;
 constexpr int kUsage = 2;
 
+// Subcommands without options still take "--", the end of the options, as scripts write it
+// before data that may begin with "-".
+inline QStringList WithoutOptionsEnd(QStringList args) {
+    args.removeOne("--");
+    return args;
+}
+
 int Check(const QStringList& args);
 int Font(const QStringList& args);
 int Export(const QStringList& args);

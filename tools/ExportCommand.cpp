@@ -5,13 +5,16 @@
 #include <QFontDatabase>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include "encoding/Codabar.h"
 #include "encoding/Error.h"
 #include "encoding/FontFamily.h"
 #include "output/Export.h"
+#include "tools/BatchProgress.h"
 #include "tools/Commands.h"
 #include "tools/FontChoice.h"
+#include "tools/InOrder.h"
 
 namespace barwick::cli {
 
@@ -24,7 +27,12 @@ struct ExportOptions {
     ExportSource font;  // everything but the bar code string
     Resolution resolution;
     PictureFormat batchFormat;
+    int workers;  // pictures of a batch drawn at once
 };
+
+int EveryCore() {
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 void PrintError(const QString& message) {
     std::fprintf(stderr, "%s\n", message.toUtf8().constData());
@@ -35,10 +43,12 @@ std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
     const auto letter = ParseSizeLetter(parser.value("size"));
     const auto resolution = ResolutionFromDpi(parser.value("dpi").toInt());
     const auto format = FormatFromFileName("." + parser.value("format"));
-    if (!type || !letter || !resolution || !format) return std::nullopt;
+    bool number = true;
+    const int workers = parser.isSet("jobs") ? parser.value("jobs").toInt(&number) : EveryCore();
+    if (!type || !letter || !resolution || !format || !number || workers < 1) return std::nullopt;
     const ExportSource font{QString(), parser.value("points"), *letter == SizeLetter::A,
                             BarCodeFontName(*type, *letter)};
-    return ExportOptions{font, *resolution, *format};
+    return ExportOptions{font, *resolution, *format, workers};
 }
 
 // Without the font the picture shows plain letters; say so, since nothing else would.
@@ -95,7 +105,8 @@ QStringList ReadLines(const QString& listFile) {
     return lines;
 }
 
-// One picture per line; a line that fails is reported and the rest go on. The pictures written
+// One picture per line, drawn on every core; a line that fails is reported and the rest go on.
+// Failures are reported in line order whatever the number of workers, and the pictures written
 // are listed only when every line succeeded, so that nothing reads as success after a failure.
 int ExportBatch(const ExportOptions& options, const QString& listFile, const QString& folder) {
     QStringList lines;
@@ -110,17 +121,27 @@ int ExportBatch(const ExportOptions& options, const QString& listFile, const QSt
             QString("Cannot create folder \"%1\"").arg(QFileInfo(folder).absoluteFilePath()));
         return kRefused;
     }
+    const auto pathOf = [&](int i) {
+        return QDir(folder).filePath(BatchFileName(i + 1, lines[i], options.batchFormat));
+    };
     QStringList written;
     int code = kDone;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString path =
-            QDir(folder).filePath(BatchFileName(i + 1, lines[i], options.batchFormat));
-        if (const auto error = ExportData(options, lines[i], {path, options.batchFormat})) {
-            PrintError(QString("%1:%2: %3").arg(listFile).arg(i + 1).arg(*error));
-            code = kRefused;
-        } else {
-            written.append(path);
-        }
+    {
+        BatchProgress progress(int(lines.size()));  // gone before the list is printed
+        ForEachInOrder<std::optional<QString>>(
+            int(lines.size()), options.workers,
+            [&](int i) {
+                return ExportData(options, lines[i], {pathOf(i), options.batchFormat});
+            },
+            [&](int i, const std::optional<QString>& error) {
+                if (error) {
+                    progress.Message(QString("%1:%2: %3").arg(listFile).arg(i + 1).arg(*error));
+                    code = kRefused;
+                } else {
+                    written.append(pathOf(i));
+                }
+                progress.LineDone(lines[i]);
+            });
     }
     if (code == kDone)
         for (const QString& path : written) std::printf("%s\n", path.toUtf8().constData());
@@ -136,6 +157,7 @@ int Export(const QStringList& args) {
                        {"points", "", "n", "22"},
                        {"dpi", "", "dpi", "600"},
                        {"format", "", "format", "png"},
+                       {"jobs", "", "n"},
                        {"batch", ""}});
     if (!parser.parse(QStringList{"export"} + args) || parser.positionalArguments().size() != 2)
         return kUsage;
@@ -144,7 +166,8 @@ int Export(const QStringList& args) {
     const QStringList positional = parser.positionalArguments();
     WarnIfFontMissing(options->font.family);
     if (parser.isSet("batch")) return ExportBatch(*options, positional[0], positional[1]);
-    if (parser.isSet("format")) return kUsage;  // a single picture's format is its extension
+    // A single picture's format is its extension, and it is one picture.
+    if (parser.isSet("format") || parser.isSet("jobs")) return kUsage;
     return ExportOne(*options, positional[0], positional[1]);
 }
 

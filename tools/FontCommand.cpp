@@ -5,7 +5,8 @@
 
 namespace barwick::cli {
 
-int Font(const QStringList& args) {
+int Font(const QStringList& given) {
+    const QStringList args = WithoutOptionsEnd(given);
     if (args.size() != 2) return kUsage;
     const auto type = ParseFontType(args[0]);
     const auto letter = ParseSizeLetter(args[1]);

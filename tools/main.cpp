@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "shell/Version.h"
 #include "tools/Commands.h"
 
 namespace {
@@ -14,7 +15,11 @@ constexpr const char* kUsageText =
     "       barwick-cli font standard|hr A-F\n"
     "       barwick-cli export [--type standard|hr] [--size A-F] [--points N]\n"
     "                          [--dpi 300|600|900|1200] DATA FILE.bmp|gif|jpg|png\n"
-    "       barwick-cli export [those options] [--format bmp|gif|jpg|png] --batch LIST DIR\n";
+    "       barwick-cli export [those options] [--format bmp|gif|jpg|png] [--jobs N]\n"
+    "                          --batch LIST DIR\n"
+    "       barwick-cli --help | --version\n"
+    "A \"--\" ends the options, so that data may begin with \"-\". A batch draws on every core\n"
+    "unless --jobs says how many pictures to draw at once.\n";
 
 // Qt's platform start-up warns about desktop-session details (no XDG_RUNTIME_DIR, say) that
 // mean nothing to a tool without windows and would only muddle its own messages.
@@ -34,6 +39,15 @@ int main(int argc, char* argv[]) {
         {"export", barwick::cli::Export},
     };
     QStringList args = QCoreApplication::arguments().mid(1);
+    const QStringList options = args.mid(0, args.indexOf("--"));
+    if (options.contains("--help")) {
+        std::fputs(kUsageText, stdout);
+        return barwick::cli::kDone;
+    }
+    if (options.contains("--version")) {
+        std::printf("barwick-cli %s\n", barwick::kVersionText);
+        return barwick::cli::kDone;
+    }
     const auto command = args.isEmpty() ? commands.end() : commands.find(args.takeFirst());
     const int code = command == commands.end() ? barwick::cli::kUsage : command->second(args);
     if (code == barwick::cli::kUsage) std::fputs(kUsageText, stderr);

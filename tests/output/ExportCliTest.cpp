@@ -100,6 +100,9 @@ TEST_F(ExportCliTest, RefusesWithTheMessageAndWritesNothing) {
         {{"--type", "bold", "A1234B", out}, 2, "usage:"},
         {{"--format", "gif", "A1234B", out}, 2, "usage:"},
         {{"--colour", "red", "A1234B", out}, 2, "usage:"},
+        {{"--jobs", "2", "A1234B", out}, 2, "usage:"},  // one picture: nothing to share out
+        {{"--jobs", "0", "--batch", "list.txt", Path("pictures")}, 2, "usage:"},
+        {{"--jobs", "two", "--batch", "list.txt", Path("pictures")}, 2, "usage:"},
         {{"A1234B"}, 2, "usage:"},
     };
     for (const Case& c : cases) {
@@ -161,6 +164,59 @@ TEST_F(ExportCliTest, BatchReportsEachFileThatCannotBeWrittenAndCarriesOn) {
     EXPECT_EQ(QString::fromUtf8(done.out),
               QString("%1/1-A1234B.png\n%1/2-A5678B.png\n%1/3-A9B.png\n").arg(Path("pictures")));
     EXPECT_TRUE(test::Identify(Path("pictures/nowhere/3-A9B.png")).startsWith("PNG "));
+}
+
+// The pictures, the list on standard output and the failures on standard error are the same
+// whether one worker draws them all or two share them out.
+TEST_F(ExportCliTest, BatchGivesTheSameOnOneOrTwoWorkers) {
+    QFile list(Path("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    const QByteArray starts = "ABCDabcd", middles = "0123456789-$:/.+";
+    for (int i = 0; i < 200; ++i) {
+        QByteArray line = starts.mid(i % 8, 1);
+        for (int j = 0; j <= i % 11; ++j) line += middles[(i * 7 + j * 3) % middles.size()];
+        line += starts[(i / 8) % 8];
+        if (i % 50 == 17) line = "A12X4B";  // refused, in the middle of the run
+        list.write(line + "\n");
+    }
+    list.close();
+    QByteArray out[2], err[2];
+    for (const int workers : {1, 2}) {
+        const QString folder = Path(QString("pictures%1").arg(workers));
+        const test::ToolRun run =
+            RunCli({"export", "--dpi", "300", "--points", "18", "--jobs", QString::number(workers),
+                    "--batch", Path("list.txt"), folder});
+        EXPECT_EQ(run.code, 1);
+        out[workers - 1] = run.out;
+        err[workers - 1] = run.err;
+    }
+    EXPECT_EQ(err[0], err[1]);
+    EXPECT_EQ(QString::fromUtf8(err[0]).count("not legal in codabar"), 4);
+    EXPECT_EQ(out[0], out[1]);
+    const QStringList pictures = QDir(Path("pictures1")).entryList(QDir::Files);
+    EXPECT_EQ(pictures.size(), 196);
+    EXPECT_EQ(QDir(Path("pictures2")).entryList(QDir::Files), pictures);
+    for (const QString& name : pictures) {
+        QFile one(Path("pictures1/" + name)), two(Path("pictures2/" + name));
+        ASSERT_TRUE(one.open(QIODevice::ReadOnly) && two.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(one.readAll() == two.readAll()) << name.toStdString();
+    }
+}
+
+// On a terminal the batch shows a count and the line just done, rewritten in place and cleared
+// at the end; through a pipe it shows nothing (the test above).
+TEST_F(ExportCliTest, BatchShowsProgressOnATerminal) {
+    QFile list(Path("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("A1234B\nA1X3B\nC55D\n");
+    list.close();
+    const QString command = QString("'%1' export --dpi 300 --jobs 2 --batch '%2' '%3' >/dev/null")
+                                .arg(BARWICK_CLI, Path("list.txt"), Path("pictures"));
+    const test::ToolRun run = test::RunTool("script", {"-qec", command, "/dev/null"});
+    const QByteArray clear = "\r\033[K";
+    EXPECT_EQ(run.out, clear + "1/3 A1234B" + clear + Path("list.txt").toUtf8() +
+                           ":2: Error: input character \"X\" not legal in codabar\r\n" + clear +
+                           "2/3 A1X3B" + clear + "3/3 C55D" + clear);
 }
 
 TEST_F(ExportCliTest, BatchWithoutItsListSaysSo) {

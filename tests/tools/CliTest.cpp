@@ -36,6 +36,33 @@ TEST(CliTest, FontNamesTheFamily) {
     EXPECT_EQ(RunCli({"font", "standard", "F"}).out, "Tarnwick f\n");
 }
 
+// "--" ends the options, so that data may begin with "-"; --help and --version answer on
+// standard output wherever they stand before it.
+TEST(CliTest, OptionsEndHelpAndVersion) {
+    struct Case {
+        QStringList args;
+        int code;
+        QString out;  // its start
+        QString err;
+    };
+    const Case cases[] = {
+        {{"check", "--", "-12B"}, 1, "", "Error: no legal start character\n"},
+        {{"check", "--", "--help"}, 1, "", "Error: no legal start character\n"},
+        {{"font", "--", "hr", "A"}, 0, "Tarnwick a HR\n", ""},
+        {{"--help"}, 0, "usage: barwick-cli check DATA\n", ""},
+        {{"export", "--dpi", "300", "--help"}, 0, "usage: barwick-cli check DATA\n", ""},
+        {{"--version"}, 0, "barwick-cli 6.0\n", ""},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        const std::string call = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.code, c.code) << call;
+        EXPECT_EQ(run.out.left(c.out.size()), c.out) << call;
+        EXPECT_EQ(run.err, c.err) << call;
+    }
+    EXPECT_EQ(RunCli({"--version"}).out, "barwick-cli 6.0\n");
+}
+
 TEST(CliTest, WrongCallsPrintUsage) {
     const QStringList calls[] = {{},
                                  {"frobnicate"},
