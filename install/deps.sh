@@ -18,8 +18,9 @@ run_packages=(
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fontconfig
     # desktop opener, and the word processor that opens the label sheets
     xdg-utils libreoffice-writer-nogui
-    # the help file's compiler, and a viewer the desktop opener finds for it
-    fp-utils-3.2.2 xchm
+    # the help file's compiler, and the viewers the desktop opener finds for the help file
+    # and the manual
+    fp-utils-3.2.2 xchm xpdf
 )
 
 # What building the Debian package adds.
