@@ -1,6 +1,5 @@
 #include "dialogs/AboutWindow.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/Picture.h"
+#include "shell/LeftClick.h"
 #include "shell/Maker.h"
 #include "shell/Named.h"
 #include "shell/Opener.h"
@@ -56,7 +56,7 @@ TForm2::TForm2(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener)
     CurVersion->setToolTip("Check the web for an update");
     BitBtn2->setToolTip("Display the product manual");
     BitBtn1->setToolTip("Return to the program");
-    CurVersion->installEventFilter(this);
+    barwick::OnLeftClick(CurVersion, [this] { CurVersionClick(); });
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -98,11 +98,6 @@ void TForm2::Arrange() {
 void TForm2::FormActivate() {
     PlacedDialog::FormActivate();
     StaticText8->setText(barwick::kMakerCopyright);
-}
-
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == CurVersion && event->type() == QEvent::MouseButtonRelease) CurVersionClick();
-    return PlacedDialog::eventFilter(watched, event);
 }
 
 // The About window stays open; the data field has the focus once the main window is active

@@ -35,7 +35,6 @@ class TForm2 : public PlacedDialog {
 
   protected:
     void FormActivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Arrange();

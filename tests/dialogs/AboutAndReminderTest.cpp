@@ -82,6 +82,7 @@ class AboutAndReminderTest : public QObject {
             }
             QTest::keyClick(&about, Qt::Key_Escape);
             QVERIFY(about.isVisible());  // Escape does nothing
+            QTest::mouseClick(about.CurVersion, Qt::RightButton);  // opens nothing
             QTest::mouseClick(about.CurVersion, Qt::LeftButton);
             QVERIFY(about.isVisible());
             about.BitBtn2->click();
