@@ -56,14 +56,22 @@ bool FitsLatin1(const QString& content) {
     return std::all_of(content.begin(), content.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
+// A value the old code page cannot hold turns the file into UTF-8 rather than losing
+// characters; so does 8-bit text that would read back as different UTF-8 text once the bytes
+// that made it invalid UTF-8 are gone. The characters already there survive either way.
+QByteArray EncodeLatin1(const QString& content) {
+    if (!FitsLatin1(content)) return content.toUtf8();
+    const QByteArray bytes = content.toLatin1();
+    const std::optional<QString> asUtf8 = LosslessUtf8(bytes);
+    return !asUtf8 || *asUtf8 == content ? bytes : content.toUtf8();
+}
+
 QByteArray EncodeContent(const QString& content, TextEncoding encoding) {
     switch (encoding) {
         case TextEncoding::Utf8WithBom:
             return kUtf8Bom + content.toUtf8();
         case TextEncoding::Latin1:
-            // A value the old code page cannot hold turns the file into UTF-8 rather than
-            // losing characters; the characters already there survive that too.
-            return FitsLatin1(content) ? content.toLatin1() : content.toUtf8();
+            return EncodeLatin1(content);
         case TextEncoding::Utf16LE:
             return kUtf16LEBom + Encode(QStringConverter::Utf16LE, content);
         case TextEncoding::Utf16BE:

@@ -97,11 +97,12 @@ class Reader {
     qsizetype at_ = 0;
 };
 
+// Built unit for unit: Qt's UTF-16 conversion would drop a leading U+FEFF.
 QString AnyText(FuzzedDataProvider& input, size_t units) {
-    std::u16string text;
+    QString text;
     for (size_t i = 0; i < units && input.remaining_bytes() >= 2; ++i)
-        text += input.ConsumeIntegral<char16_t>();
-    return QString::fromStdU16String(text);
+        text += QChar(input.ConsumeIntegral<char16_t>());
+    return text;
 }
 
 }  // namespace

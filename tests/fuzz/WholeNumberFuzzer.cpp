@@ -40,16 +40,15 @@ std::optional<int> Reference(const std::u16string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Whole UTF-16 code units, so that non-ASCII digits and lone surrogates come up too.
-    const std::u16string text(reinterpret_cast<const char16_t*>(data), size / 2);
+    // Whole UTF-16 code units, so that non-ASCII digits and lone surrogates come up too. The
+    // string is built unit for unit: Qt's UTF-16 conversion would drop a leading U+FEFF.
+    const QString text(reinterpret_cast<const QChar*>(data), qsizetype(size / 2));
     std::optional<int> parsed;
     try {
-        parsed = barwick::StrToInt(QString::fromStdU16String(text));
+        parsed = barwick::StrToInt(text);
     } catch (const barwick::Error& e) {
-        const QString expected =
-            "''" + QString::fromStdU16String(text) + "'' is not a valid integer value";
-        if (e.message() != expected) std::abort();
+        if (e.message() != "''" + text + "'' is not a valid integer value") std::abort();
     }
-    if (parsed != Reference(text)) std::abort();
+    if (parsed != Reference(text.toStdU16String())) std::abort();
     return 0;
 }

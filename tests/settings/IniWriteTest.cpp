@@ -96,6 +96,8 @@ TEST_F(IniWriteTest, OtherEncodingsAreKept) {
         // The decoder drops a sequence cut short at the end without reporting an error.
         {"8-bit file ending in a byte that starts a UTF-8 sequence", "[S]\nName=caf\xC3", "x",
          "[S]\nName=caf\xC3\nNew=x"},
+        {"8-bit file whose other lines would pass for UTF-8 once rewritten",
+         "[S]\nNew=\x94\nName=caf\xC3\xA9\n", "x", "[S]\nNew=x\nName=caf\xC3\x83\xC2\xA9\n"},
         {"8-bit file taking a character it cannot hold",
          "[S]\nName=Gr\xFC\xDF"
          "e\n",
