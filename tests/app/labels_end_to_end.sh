@@ -3,11 +3,13 @@
 # Make, Labels, pick 4.00 x 1.00 with the arrow keys, Print Labels, pass the paste
 # explanation. The desktop's opener (a stand-in on PATH that records what it is given and
 # where it runs) must get lb161.rtf in the data folder, started there; the bar code copied on
-# the way, pasted into the sheet's first label, must print inside that label and scan.
+# the way, pasted into the sheet's first label, must print inside that label and scan with
+# zbar and zxing-cpp.
 set -euo pipefail
 barwick=$1
 close_window=$2
 build=$3
+scan=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
@@ -60,4 +62,4 @@ wait_for "the program to end" bash -c "! kill -0 $app"
 grep -qx 'LabelSize=4' "$settings" || fail "the close sequence did not store 4.00 x 1.00"
 
 /usr/bin/python3 -B "$source_dir/tests/output/labels/filled_sheet_test.py" \
-    "$work/copied.rtf" "$data/lb161.rtf" A1234B
+    "$work/copied.rtf" "$data/lb161.rtf" A1234B "$scan"

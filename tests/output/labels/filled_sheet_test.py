@@ -3,9 +3,9 @@
 The copied RTF (what the program put on the clipboard) goes into the first label of the
 template as a paste into the word processor would put it: its fonts join the template's
 font table and its text joins the label's paragraph. LibreOffice prints the sheet to PDF;
-the page is scanned, and every inked pixel must lie inside the first label.
+the page is scanned with both decoders, and every inked pixel must lie inside the first label.
 
-Usage: filled_sheet_test.py copied.rtf template.rtf data [--every-label picture.png]
+Usage: filled_sheet_test.py copied.rtf template.rtf data barcode-scan [--every-label picture.png]
 With --every-label the bar code goes into every label and a picture of the page is kept,
 which is how the README's picture of a filled sheet is made.
 """
@@ -64,12 +64,13 @@ def ink_box(pdf, work):
     return min(columns) / 100, min(rows) / 100, (max(columns) + 1) / 100, (max(rows) + 1) / 100
 
 
-def decoded(pdf, work):
+def scans(pdf, work, scanner, data):
+    """Whether both decoders read the page as data alone; what they read."""
     subprocess.run(["pdftoppm", "-r", str(SCAN_DPI), "-png", "-singlefile", str(pdf),
                     str(work / "page")], check=True)
-    result = subprocess.run(["zbarimg", "--quiet", "--raw", "--nodbus", str(work / "page.png")],
-                            capture_output=True, text=True)
-    return result.stdout.split()
+    result = subprocess.run([scanner, str(work / "page.png"), data], capture_output=True,
+                            text=True)
+    return result.returncode == 0, result.stdout.strip().replace("\n", ", ")
 
 
 def main():
@@ -77,6 +78,7 @@ def main():
     parser.add_argument("copied", type=pathlib.Path)
     parser.add_argument("template", type=pathlib.Path)
     parser.add_argument("data", help="what the bar code must scan as")
+    parser.add_argument("scanner", help="barcode-scan, which reads with zbar and zxing-cpp")
     parser.add_argument("--every-label", metavar="PICTURE", type=pathlib.Path)
     args = parser.parse_args()
     copied = args.copied.read_text(encoding="ascii")
@@ -92,9 +94,9 @@ def main():
             subprocess.run(["pdftoppm", "-r", "72", "-png", "-singlefile", str(pdf),
                             str(args.every_label.with_suffix(""))], check=True)
             return
-        readings = decoded(pdf, work)
-        if readings != [args.data]:
-            fail(f"the filled sheet scans as {readings}, not [{args.data!r}]")
+        scanned, readings = scans(pdf, work, args.scanner, args.data)
+        if not scanned:
+            fail(f"the filled sheet does not scan as {args.data} alone: {readings}")
         left, top, right, bottom = label_box(stock, 0, 0)
         ink = ink_box(pdf, work)
         if not (left <= ink[0] and top <= ink[1] and ink[2] <= right and ink[3] <= bottom):
