@@ -2,6 +2,7 @@
 # The Debian package made from the built tree: its files, its control fields, lintian's
 # verdict, and the unpacked barwick-cli making a bar code that scans in the packaged fonts.
 . "$(dirname "$0")/lib.sh"
+barcode_scan=${1:?usage: package_test.sh BARCODE-SCAN}
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
 deb=$(echo "$scratch"/package/barwick_6.0_*.deb)
 [ -f "$deb" ] || fail "cpack made no barwick_6.0 package: $(ls "$scratch/package")"
@@ -37,9 +38,9 @@ cat >"$scratch/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$scratch/fonts.conf
 cli=$root/usr/bin/barwick-cli
+[ "$("$cli" --version)" = "barwick-cli 6.0" ] || fail "--version says $("$cli" --version)"
 [ "$("$cli" check a1234b)" = a1234b ] || fail "check a1234b"
 if "$cli" check A12 2>/dev/null; then fail "check accepted A12"; fi
 "$cli" export --dpi 300 A1234B "$scratch/code.png" || fail "export failed"
-decoded=$(zbarimg --quiet --raw --nodbus "$scratch/code.png" || true)
-[ "$decoded" = A1234B ] || fail "the exported picture scans as '$decoded'"
+scanned=$("$barcode_scan" "$scratch/code.png" A1234B) || fail "the exported picture scans as: $scanned"
 echo "package: all checks passed"
