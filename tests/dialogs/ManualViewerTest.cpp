@@ -50,12 +50,12 @@ class ManualViewerTest : public QObject {
 
         QString viewer;
         QTRY_VERIFY_WITH_TIMEOUT(!(viewer = VisibleWindow("Zuzovede.pdf")).isEmpty(), 30000);
-        const QString pid = Run("xdotool", {"getwindowpid", viewer});
-        if (!pid.isEmpty()) {
-            QFile command("/proc/" + pid + "/cmdline");
+        const int pid = Run("xdotool", {"getwindowpid", viewer}).toInt();
+        if (pid > 1) {
+            QFile command(QString("/proc/%1/cmdline").arg(pid));
             QVERIFY(command.open(QIODevice::ReadOnly));
             QVERIFY(command.readAll().contains(QDir(documents).filePath("Zuzovede.pdf").toUtf8()));
-            kill(pid.toInt(), SIGTERM);
+            kill(pid, SIGTERM);
         }  // else the viewer ends with the private X server
     }
 };
