@@ -3,6 +3,7 @@
 // made, the font choices, and the start-up and close sequences.
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 #include "encoding/FontFamily.h"
 #include "shell/Maker.h"
@@ -13,6 +14,7 @@ class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -154,4 +156,6 @@ class TForm1 : public QWidget {
     bool keepDataSelection_ = false;  // the data field shows its selection also unfocused
     int currentMonthStamp_ = 0;
     int storedMonthStamp_ = 0;
+    // The printer and settings last chosen in the print dialog, kept for the next page.
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -16,6 +18,8 @@
 #include "encoding/Codabar.h"
 #include "encoding/WholeNumber.h"
 #include "output/labels/LabelWindow.h"
+#include "output/print/SamplePage.h"
+#include "output/print/SamplePrint.h"
 #include "settings/SettingsFile.h"
 #include "shell/Beeper.h"
 #include "shell/Opener.h"
@@ -175,6 +179,15 @@ void TForm1::BuildGraphicClick() {
 
 void TForm1::PrintButtonClickClick() {
     FocusDataField();
-    // The sample page is printed once the guard lets it.
-    BarCodeMadeOrReport("Error: Must click \"Make\" before printing a sample");
+    if (!BarCodeMadeOrReport("Error: Must click \"Make\" before printing a sample")) return;
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Made afresh for each page so that it lists the printers there are now.
+    QPrintDialog PrintDialog1(printer_.get(), this);
+    PrintDialog1.setObjectName("PrintDialog1");
+    if (PrintDialog1.exec() != QDialog::Accepted) return;
+    barwick::PrintSamplePage(
+        *printer_,
+        {BarTextInput->text(), BarCodeOut->toPlainText(),
+         barwick::BarCodeFontName(SelectedFontType(), SelectedSizeLetter()), SelectedSizeLetter()});
+    FocusDataField();
 }

@@ -21,6 +21,8 @@ run_packages=(
     # the help file's compiler, and the viewers the desktop opener finds for the help file
     # and the manual
     fp-utils-3.2.2 xchm xpdf
+    # printing: CUPS and a PDF printer that exists out of the box
+    cups printer-driver-cups-pdf
 )
 
 # What building the Debian package adds.

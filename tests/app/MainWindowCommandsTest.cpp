@@ -144,7 +144,7 @@ class MainWindowCommandsTest : public QObject {
                                 << "Form3";
         QTest::newRow("Sample") << "PrintButtonClick"
                                 << "Error: Must click \"Make\" before printing a sample"
-                                << "";
+                                << "PrintDialog1";
         QTest::newRow("Export") << "BuildGraphic"
                                 << "Error: Click the \"Make\" button before exporting a graphic"
                                 << "Convert2";
@@ -163,8 +163,7 @@ class MainWindowCommandsTest : public QObject {
 
         Make("A1234B");
         button->click();
-        const std::vector<QString> shown =
-            window.isEmpty() ? std::vector<QString>{} : std::vector<QString>{window};
+        const std::vector<QString> shown{window};
         QCOMPARE(answerer.names(), shown);
         QCOMPARE(form_->BarCodeOut->toPlainText(), "A1234B  ");
 
