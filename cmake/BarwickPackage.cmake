@@ -16,11 +16,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://barwick.example/")
 # Libraries as the binaries need them, plus what the program starts or loads by name: the
-# font cache, the desktop opener, Qt's display and SVG plugins; the word processor for the
-# label sheets is welcome but not needed for the rest.
+# font cache, the faces the sample page names ("Arial", "Courier New"), the desktop opener,
+# Qt's display and SVG plugins; the word processor for the label sheets, the help and PDF
+# viewers and CUPS with its PDF printer are welcome but not needed for the rest.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fontconfig, xdg-utils, qt6-qpa-plugins, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libreoffice-writer, xchm, xpdf | pdf-viewer")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fontconfig, fonts-liberation, xdg-utils, qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libreoffice-writer, xchm, xpdf | pdf-viewer, cups, printer-driver-cups-pdf")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_SOURCE_DIR}/install/debian/postinst ${CMAKE_SOURCE_DIR}/install/debian/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
