@@ -5,6 +5,7 @@
 # Skips (exit 77) with the reason when cupsd or cups-pdf cannot run here.
 set -euo pipefail
 driver=$1  # picks the queue in the print dialog and prints
+scan=$2    # barcode-scan: both decoders
 
 skip() {
     echo "SKIPPED: $*"
@@ -95,7 +96,7 @@ pdf=$(compgen -G "$work/out/*.pdf" | head -1)
 
 # The printer's filters re-encode the fonts without their text, so the page is read by its
 # bar codes: each of the six scans, and the ticked family (Human readable, size D) is embedded.
-# zbar reports equal symbols in one picture once, so each sample's band is scanned alone.
+# The decoders report equal symbols in one picture once, so each sample's band is read alone.
 page=$work/page.png
 pdftoppm -r 600 -gray -singlefile -png "$pdf" "${page%.png}"
 
@@ -111,7 +112,7 @@ ink_bands() {
 scans=0
 while read -r top height; do
     convert "$page" -crop "x$((height + 20))+0+$((top - 10))" +repage "$work/band.png"
-    zbarimg --quiet --nodbus "$work/band.png" | grep -qix 'codabar:A1234B' && scans=$((scans + 1))
+    "$scan" "$work/band.png" A1234B >/dev/null && scans=$((scans + 1))
 done < <(ink_bands)
 
 fonts=$(pdffonts "$pdf")

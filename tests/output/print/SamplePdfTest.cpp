@@ -12,9 +12,9 @@
 #include "output/print/SamplePage.h"
 #include "output/print/SamplePrint.h"
 #include "shell/Maker.h"
-#include "tests/output/ExternalTool.h"
 #include "tests/output/QtPrinting.h"
 #include "tests/output/print/PdfReading.h"
+#include "tests/support/BarCodeReadings.h"
 
 namespace barwick {
 namespace {
@@ -131,14 +131,13 @@ class SampleScanTest : public testing::TestWithParam<PageCase> {};
 TEST_P(SampleScanTest, EveryBarCodeOnThePageScans) {
     const PageCase& c = GetParam();
     const PdfPage page(600, {"A1234B", "A1234B  ", c.family, c.letter});
-    const QTemporaryDir dir;
     for (std::size_t k = 0; k < c.rows.size(); ++k) {
         const QPoint top = (page.PagePoint(15 * c.u, c.rows[k] * c.l) * (600 / 72.0)).toPoint();
         const int bottomRow = k + 1 < c.rows.size() ? c.rows[k + 1] : c.rows[k] + 3;
         const QRect strip(top, QSize(4000, (bottomRow - c.rows[k]) * c.l));
-        const QString picture = dir.filePath(QString("sample%1.png").arg(k));
-        ASSERT_TRUE(test::RasterisePdf(page.path(), 600, strip).save(picture));
-        EXPECT_EQ(test::ScanBarCode(picture), "A1234B") << "sample " << k;
+        EXPECT_EQ(test::ReadCodabar(test::RasterisePdf(page.path(), 600, strip)),
+                  test::EachReads("A1234B"))
+            << "sample " << k;
     }
 }
 
