@@ -31,18 +31,7 @@ wait_for "the tip window to close" bash -c "! xdotool search --onlyvisible --nam
 main=$(visible_window "Make a Codabar bar code")
 xdotool windowfocus --sync "$main"
 xdotool key F1
-# The viewer's windows come and go while it starts, and xdotool gives up on a window that goes
-# while it looks: ask again until one answers.
-viewer_process() {
-    local window
-    window=$(xdotool search --onlyvisible --class xchm | head -1) && [ -n "$window" ] &&
-        xdotool getwindowpid "$window" >"$work/viewer.pid"
-}
-wait_for "the help viewer" viewer_process
-viewer_pid=$(cat "$work/viewer.pid")
-pids+=("$viewer_pid")
-tr '\0' ' ' <"/proc/$viewer_pid/cmdline" | grep -qF "$build/doc/barwick.chm" ||
-    fail "the viewer opened $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline")"
+expect_help_viewer "$build/doc/barwick.chm"
 
 "$close_window" "$main"
 wait_for "the program to end" bash -c "! kill -0 $app"

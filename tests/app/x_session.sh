@@ -39,3 +39,21 @@ data="$HOME/Documents/Barwick"
 mkdir -p "$data" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
+
+# The viewer's windows come and go while it starts, and xdotool gives up on a window that goes
+# while it looks: ask again until one answers.
+help_viewer_process() {
+    local window
+    window=$(xdotool search --onlyvisible --class xchm | head -1) && [ -n "$window" ] &&
+        xdotool getwindowpid "$window" >"$work/viewer.pid"
+}
+
+# Waits for the help viewer's window and checks that it shows the given help file.
+expect_help_viewer() {
+    local help_file=$1 viewer_pid
+    wait_for "the help viewer" help_viewer_process
+    viewer_pid=$(cat "$work/viewer.pid")
+    pids+=("$viewer_pid")
+    tr '\0' ' ' <"/proc/$viewer_pid/cmdline" | grep -qF "$help_file" ||
+        fail "the viewer opened $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline")"
+}

@@ -17,7 +17,7 @@ app=$!
 pids+=($app)
 wait_for "the tip of the day" visible_window "Tip of the Day"
 cmp -s "$prefix/share/barwick/lb161.rtf" "$data/lb161.rtf" || fail "the data folder lacks lb161.rtf"
-grep -qx 'Position=1' "$data/barwicktips.ini" || fail "the first tip's position was not stored"
+wait_for "the first tip's position to be stored" grep -qx 'Position=1' "$data/barwicktips.ini"
 xdotool windowfocus --sync "$(visible_window "Tip of the Day")"
 xdotool key alt+x
 wait_for "the tip window to close" bash -c "! xdotool search --onlyvisible --name '^Tip of the Day\$'"
@@ -25,11 +25,7 @@ wait_for "the tip window to close" bash -c "! xdotool search --onlyvisible --nam
 main=$(visible_window "Make a Codabar bar code")
 xdotool windowfocus --sync "$main"
 xdotool key F1
-wait_for "the help viewer" xdotool search --onlyvisible --class xchm
-viewer_pid=$(xdotool getwindowpid "$(xdotool search --onlyvisible --class xchm | head -1)")
-pids+=("$viewer_pid")
-tr '\0' ' ' <"/proc/$viewer_pid/cmdline" | grep -qF "$prefix/share/barwick/doc/barwick.chm" ||
-    fail "the viewer opened $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline")"
+expect_help_viewer "$prefix/share/barwick/doc/barwick.chm"
 
 "$close_window" "$main"
 wait_for "the program to end" bash -c "! kill -0 $app"
