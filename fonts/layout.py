@@ -11,13 +11,17 @@ DESCENT = 250
 CELL = ASCENT + DESCENT
 
 # Narrow module per size letter, in font units: widest in A, stepping evenly to F.
-# F at a 96-pixel cell has 3.1-pixel modules and A at a 48-pixel cell 3.5-pixel ones, the
-# smallest pictures the program exports; D, the standard size, at 22 points on a 96-dpi
-# screen has 1.4-pixel modules, enough for a picture of the window to scan.
-MODULE_WIDTHS = {"a": 72, "b": 64, "c": 56, "d": 48, "e": 40, "f": 32}
-# Inside the symbology's 2.25 to 3, away from 3: ink spread and anti-aliasing widen bars,
-# and strict decoders reject a wide bar more than three narrow spaces wide.
+# F at a 96-pixel cell and A at a 48-pixel cell, the smallest pictures the program exports,
+# have 3.8-pixel modules; D, the standard size, at 22 points on a 96-dpi screen has
+# 1.6-pixel modules, enough for a picture of the window to scan.
+MODULE_WIDTHS = {"a": 80, "b": 72, "c": 64, "d": 56, "e": 48, "f": 40}
+# Inside the symbology's 2.25 to 3 with margin on both sides: strict decoders reject a
+# character whose wide bar is more than three times its widest narrow space, and ink
+# spread and anti-aliasing widen bars at the expense of spaces.
 WIDE_TO_NARROW = 2.5
+# Each bar is drawn this share of a module thinner, half on either side, and the spaces
+# as much wider: ink spread on paper and dark anti-aliased edges give the width back.
+BAR_WIDTH_REDUCTION = 0.18
 # One space gives the full ten-module quiet zone; the sample's two trailing spaces double it.
 SPACE_MODULES = 10
 
@@ -28,6 +32,11 @@ BLOCK_HEIGHT = 700
 # Human-readable text: its em size, and the white band between it and the bars.
 TEXT_EM = 200
 TEXT_GAP = 60
+
+
+def bar_inset(module):
+    """How far each bar edge lies inside its module boundary, in whole font units."""
+    return round(module * BAR_WIDTH_REDUCTION / 2)
 
 
 @dataclass(frozen=True)

@@ -11,7 +11,9 @@ from codabar_patterns import pattern_of
 
 
 def element_widths(pattern, module):
-    return [module * (layout.WIDE_TO_NARROW if e == "W" else 1) for e in pattern]
+    wide = module * layout.WIDE_TO_NARROW
+    assert wide == int(wide), "module widths keep wide elements in whole font units"
+    return [int(wide) if e == "W" else module for e in pattern]
 
 
 def draw_rectangle(pen, left, bottom, right, top):
@@ -24,11 +26,13 @@ def draw_rectangle(pen, left, bottom, right, top):
 
 
 def draw_bars(pen, pattern, module, bottom, height):
-    """Draws the bars from x = 0 and returns the width of bars and spaces together."""
+    """Draws the bars of the elements laid out from x = 0, each inset from its element's
+    edges, and returns the width of bars and spaces together."""
     x = 0
+    inset = layout.bar_inset(module)
     for index, width in enumerate(element_widths(pattern, module)):
         if index % 2 == 0:
-            draw_rectangle(pen, x, bottom, x + width, bottom + height)
+            draw_rectangle(pen, x + inset, bottom, x + width - inset, bottom + height)
         x += width
     return x
 

@@ -16,21 +16,20 @@ class ScreenScanTest : public QObject {
 
   private slots:
     // A picture of a 96-dpi screen carries a bar code from about 1.3 pixels per narrow bar
-    // on: the window's own choices (D at 22 points, 1.4 pixels) and larger ones are above that.
+    // on: the window's own choices (D at 22 points, 1.6 pixels) and larger ones are above that.
     void WindowPictureScans_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QString>("pointSize");
         QTest::addColumn<QString>("data");
-        QTest::addColumn<bool>("zxingToo");
         const auto row = [](const char* tag, const char* type, const char* letter,
-                            const char* pointSize, const char* data, bool zxingToo = true) {
-            QTest::newRow(tag) << type << letter << pointSize << data << zxingToo;
+                            const char* pointSize, const char* data) {
+            QTest::newRow(tag) << type << letter << pointSize << data;
         };
         row("window's own choices", "RadioButton2", "SizeD", "22", "A1234B");
         row("stored first-start choices", "RadioButton2", "SizeC", "24", "A1234B");
         row("widest, largest", "RadioButton1", "SizeA", "50", "A1234B");
-        row("every symbol", "RadioButton1", "SizeC", "28", "a-$:/.+0b", false);
+        row("every symbol", "RadioButton1", "SizeC", "28", "a-$:/.+0b");
         row("standard size", "RadioButton2", "SizeD", "28", "C2468D");
         row("narrowest", "RadioButton1", "SizeF", "50", "D13579A");
     }
@@ -40,7 +39,6 @@ class ScreenScanTest : public QObject {
         QFETCH(QString, letter);
         QFETCH(QString, pointSize);
         QFETCH(QString, data);
-        QFETCH(bool, zxingToo);
         const QuietProgram started;
         TForm1& form = started.form;
         form.findChild<QRadioButton*>(type)->setChecked(true);
@@ -51,11 +49,8 @@ class ScreenScanTest : public QObject {
             barwick::BarCodeFontName(form.SelectedFontType(), form.SelectedSizeLetter());
         QCOMPARE(QFontInfo(QFont(family)).family(), family);  // the built font, not a stand-in
 
-        const barwick::test::Readings read = barwick::test::ReadCodabar(form.grab().toImage());
-        if (zxingToo)
-            QCOMPARE(read, barwick::test::EachReads(data.toUpper()));
-        else
-            QCOMPARE(read.zbar, QStringList{data.toUpper()});
+        QCOMPARE(barwick::test::ReadCodabar(form.grab().toImage()),
+                 barwick::test::EachReads(data.toUpper()));
     }
 };
 

@@ -1,5 +1,6 @@
 // Every bar code font rendered through fontconfig and Qt at the sizes the picture export
-// draws, then read back by zbar and zxing-cpp; and where the ink lies in the text cell.
+// draws, as drawn and with the ink spread or thinned as on paper, then read back by zbar and
+// zxing-cpp; and where the ink lies in the text cell.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <string>
 #include <tuple>
 
+#include "tests/fonts/PrintGain.h"
 #include "tests/fonts/RenderedText.h"
 #include "tests/support/BarCodeReadings.h"
 
@@ -51,9 +53,11 @@ struct Data {
     const char* text;
 };
 
-// Together these use all 24 characters, each start/stop letter in both cases.
+// Together these use all 24 characters, each start/stop letter in both cases. ":/.+" have
+// three wide bars and no wide space, the characters that fail first when bars spread.
 const Data kData[] = {
     {"AllCharacters", "A0123456789-$:/.+B"},
+    {"ThreeWideBarRuns", "d::..//++a"},
     {"StartStopCD", "C0$D"},
     {"LowerCaseAB", "a1.b"},
     {"LowerCaseCD", "c2+d"},
@@ -72,25 +76,39 @@ QString Decoded(const QString& data) {
     return data.front().toUpper() + data.mid(1, data.size() - 2) + data.back().toUpper();
 }
 
-using ScanParam = std::tuple<FontCase, ExportSize, Data>;
+// Ink spread on paper, as a fraction of the narrow module added to every bar's width.
+struct PrintGain {
+    const char* name;
+    double modules;
+};
+
+const PrintGain kGains[] = {{"AsDrawn", 0}, {"InkSpread", 0.15}, {"InkThinned", -0.15}};
+
+// The space is ten narrow modules wide.
+double NarrowModulePixels(const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(' ') / 10;
+}
+
+using ScanParam = std::tuple<FontCase, ExportSize, Data, PrintGain>;
 class FontScanTest : public testing::TestWithParam<ScanParam> {};
 
 TEST_P(FontScanTest, BothDecodersReadTheData) {
-    const auto& [fontCase, size, data] = GetParam();
+    const auto& [fontCase, size, data, gain] = GetParam();
     const QFont font = InstalledFont(Family(fontCase), ExportPixelSize(size, fontCase));
     // The font's own space is the quiet zone on either side.
     const QImage image = RenderText(font, QStringLiteral(" %1 ").arg(data.text));
-    EXPECT_EQ(ReadCodabar(image), EachReads(Decoded(data.text)));
+    const double spread = gain.modules * NarrowModulePixels(font);
+    EXPECT_EQ(ReadCodabar(WithPrintGain(image, spread)), EachReads(Decoded(data.text)));
 }
 
 std::string ScanName(const testing::TestParamInfo<ScanParam>& info) {
-    const auto& [font, size, data] = info.param;
-    return CaseName(font) + "_" + size.name + "_" + data.name;
+    const auto& [font, size, data, gain] = info.param;
+    return CaseName(font) + "_" + size.name + "_" + data.name + "_" + gain.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFonts, FontScanTest,
                          testing::Combine(testing::ValuesIn(kFonts), testing::ValuesIn(kSizes),
-                                          testing::ValuesIn(kData)),
+                                          testing::ValuesIn(kData), testing::ValuesIn(kGains)),
                          ScanName);
 
 using LayoutParam = std::tuple<FontCase, ExportSize>;

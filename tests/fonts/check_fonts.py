@@ -13,6 +13,12 @@ from fontTools.pens.recordingPen import RecordingPen
 from fontTools.ttLib import TTFont
 
 LETTERS = "abcdef"
+# The chosen narrow module of each size letter in font units, and the wide-to-narrow ratio.
+MODULES = {"a": 80, "b": 72, "c": 64, "d": 56, "e": 48, "f": 40}
+WIDE_TO_NARROW = 2.5
+# Bars are drawn thinner than their elements by about this share of a module, spaces as
+# much wider; whole font units round it.
+BAR_REDUCTION = 0.18
 CHARACTERS = "0123456789-$:/.+ABCDabcd"
 # Characters with three wide elements; the others have two.
 THREE_WIDE = ":/.+ABCDabcd"
@@ -74,8 +80,25 @@ def elements(bar_list):
     return widths
 
 
+def bar_and_space(font):
+    """The narrow bar and the narrow space of a font, as drawn."""
+    widths = elements(bars(font, "0"))
+    return min(widths[0::2]), min(widths[1::2])
+
+
 def module_of(font):
-    return min(elements(bars(font, "0")))
+    return sum(bar_and_space(font)) / 2
+
+
+def inset_of(font):
+    """How far each bar edge lies inside its element."""
+    bar, space = bar_and_space(font)
+    return (space - bar) / 4
+
+
+def nominal(widths, inset):
+    """Element widths with the bars' reduction given back."""
+    return [w + 2 * inset if i % 2 == 0 else w - 2 * inset for i, w in enumerate(widths)]
 
 
 class FontTablesTest(unittest.TestCase):
@@ -124,26 +147,27 @@ class FontTablesTest(unittest.TestCase):
 
 
 class GlyphGeometryTest(unittest.TestCase):
+    def test_modules_and_bar_reduction_are_the_chosen_ones(self):
+        for letter, human_readable, font in all_fonts():
+            with self.subTest(family(letter, human_readable)):
+                self.assertEqual(module_of(font), MODULES[letter])
+                self.assertAlmostEqual(2 * inset_of(font) / MODULES[letter], BAR_REDUCTION,
+                                       delta=0.025)
+
     def test_every_character_is_four_bars_of_narrow_and_wide_elements(self):
         for letter, human_readable, font in all_fonts():
-            module = module_of(font)
+            module, inset = module_of(font), inset_of(font)
             for char in CHARACTERS:
                 with self.subTest(family(letter, human_readable), char=char):
                     bar_list = bars(font, char)
                     self.assertEqual(len(bar_list), 4)
-                    self.assertEqual(bar_list[0][0], 0)
-                    widths = elements(bar_list)
+                    self.assertEqual(bar_list[0][0], inset)
+                    widths = nominal(elements(bar_list), inset)
                     wide = [w for w in widths if w != module]
                     self.assertEqual(len(wide), 3 if char in THREE_WIDE else 2)
-                    ratio = wide[0] / module
-                    self.assertTrue(2.5 <= ratio <= 3, ratio)
-                    self.assertEqual(set(wide), {wide[0]})
+                    self.assertEqual(set(wide), {module * WIDE_TO_NARROW})
                     advance = font["hmtx"][font.getBestCmap()[ord(char)]][0]
                     self.assertEqual(advance, sum(widths) + module, "one narrow gap after")
-
-    def test_one_wide_to_narrow_ratio_in_all_fonts(self):
-        ratios = {max(elements(bars(font, "0"))) / module_of(font) for *_, font in all_fonts()}
-        self.assertEqual(len(ratios), 1, ratios)
 
     def test_lower_case_start_stop_letters_draw_the_upper_case_bars(self):
         for letter, human_readable, font in all_fonts():
