@@ -27,8 +27,9 @@ wait_for() {
     fail "timed out waiting for $what"
 }
 
-# A private X server on a free display.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
+# A private X server on a free display. It must not reset when its last client goes: a
+# program that connects in that moment is refused.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_for "the X server" grep -q . "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"
