@@ -35,7 +35,7 @@ test_packages=(
     # unit tests, benchmarks and their comparisons, formatting
     libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libmagick++-6.q16-dev clang-format
     # display, clipboard, decoders and independent readers
-    xvfb xauth xdotool xclip libx11-dev zbar-tools libzbar-dev libzxing-dev imagemagick pngcheck
+    xvfb xauth xdotool xclip x11-utils openbox libx11-dev zbar-tools libzbar-dev libzxing-dev imagemagick pngcheck
     libjpeg-turbo-progs giflib-tools poppler-utils libchm-bin
     # checks of the package and its desktop files
     lintian desktop-file-utils appstream

@@ -58,3 +58,11 @@ expect_help_viewer() {
     tr '\0' ' ' <"/proc/$viewer_pid/cmdline" | grep -qF "$help_file" ||
         fail "the viewer opened $(tr '\0' ' ' <"/proc/$viewer_pid/cmdline")"
 }
+
+# A window manager, for the tests that need frames, focus and placement as on a desktop.
+. "$(dirname "${BASH_SOURCE[0]}")/window_manager.sh"
+with_window_manager() {
+    local pid
+    pid=$(start_window_manager) || fail "no window manager"
+    pids+=("$pid")
+}
