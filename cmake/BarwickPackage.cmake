@@ -9,7 +9,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Barwick checks the data of a Codabar bar code and shows it set in one of the
 twelve Tarnwick bar code fonts, which it installs. It copies the bar code to
 the clipboard as rich text that keeps the font, prints a sample page, exports
-BMP, GIF, JPG and PNG pictures, and opens label sheets in the word processor.
+BMP, GIF, JPG and PNG pictures and SVG, PDF and EPS vector pictures, and opens
+label sheets in the word processor.
 The barwick-cli command checks data and makes pictures from scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)

@@ -14,6 +14,14 @@ QString BarCodeFontName(FontType type, SizeLetter letter) {
     return type == FontType::HumanReadable ? base + QStringLiteral(" HR") : base;
 }
 
+std::optional<BarCodeFont> FontOfFamily(const QString& family) {
+    for (const FontType type : {FontType::Standard, FontType::HumanReadable})
+        for (int letter = 0; letter <= int(SizeLetter::F); ++letter)
+            if (BarCodeFontName(type, SizeLetter(letter)) == family)
+                return BarCodeFont{type, SizeLetter(letter)};
+    return std::nullopt;
+}
+
 QString StoredFontType(FontType type) {
     return type == FontType::HumanReadable ? QStringLiteral("H") : QStringLiteral("S");
 }

@@ -41,10 +41,14 @@ def font_specs():
     return [FontSpec(letter, hr) for letter in layout.MODULE_WIDTHS for hr in (False, True)]
 
 
+def vertical_layout_of(spec, text):
+    extent = text.extent(CHARACTERS) if spec.human_readable else None
+    return layout.vertical_layout(spec.letter, extent)
+
+
 def glyphs_of(spec, text):
     module = layout.MODULE_WIDTHS[spec.letter]
-    extent = text.extent(CHARACTERS) if spec.human_readable else None
-    vertical = layout.vertical_layout(spec.letter, extent)
+    vertical = vertical_layout_of(spec, text)
     glyphs = {" ": (empty_glyph(), layout.SPACE_MODULES * module)}
     for char in CHARACTERS:
         glyphs[char] = character_glyph(char, module, vertical, text)

@@ -37,6 +37,8 @@ test_packages=(
     # display, clipboard, decoders and independent readers
     xvfb xauth xdotool xclip x11-utils openbox libx11-dev zbar-tools libzbar-dev libzxing-dev imagemagick pngcheck
     libjpeg-turbo-progs giflib-tools poppler-utils libchm-bin
+    # readers of the vector pictures: SVG, and PostScript and PDF
+    librsvg2-bin ghostscript
     # checks of the package and its desktop files
     lintian desktop-file-utils appstream
     # fuzzing with libFuzzer and the sanitizers; the GIF fuzzer decodes with giflib

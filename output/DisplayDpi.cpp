@@ -7,7 +7,7 @@ namespace barwick {
 
 double DisplayLogicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInch() : 96;
+    return screen ? screen->logicalDotsPerInch() : kStandardDisplayDpi;
 }
 
 }  // namespace barwick

@@ -19,9 +19,15 @@ struct ExportTarget {
 // Asked once the picture is drawn; no target means the user cancelled.
 using ChooseTarget = std::function<std::optional<ExportTarget>()>;
 
-// Returns where the picture went, or nothing when cancelled. Throws Error as DrawBarCode and
-// WritePicture do; the picture lives only for this call.
+// Returns where the picture went, or nothing when cancelled. The bitmap at the resolution is
+// drawn before the target is asked for, whatever format is then chosen; a vector format is
+// drawn once chosen, at the point size alone. Throws Error as DrawBarCode, DrawVectorBarCode
+// and the writers do; the pictures live only for this call.
 std::optional<ExportTarget> ExportBarCode(const ExportSource& source, Resolution resolution,
                                           double logicalDpi, const ChooseTarget& chooseTarget);
+
+// The same with the target known beforehand: only the picture its format needs is drawn.
+void ExportBarCodeTo(const ExportSource& source, Resolution resolution, double logicalDpi,
+                     const ExportTarget& target);
 
 }  // namespace barwick

@@ -1,20 +1,23 @@
 #pragma once
-// The four picture formats, the save dialog's filter order and the target-name rule.
+// The picture formats, the save dialog's filter order and the target-name rule.
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace barwick {
 
-enum class PictureFormat { Bmp, Gif, Jpg, Png };
+enum class PictureFormat { Bmp, Gif, Jpg, Png, Svg, Pdf, Eps };
 
-// ".bmp", ".gif", ".jpg" or ".png".
+// SVG, PDF and EPS hold the bar code as vectors, the others as pixels.
+bool IsVector(PictureFormat format);
+
+// ".bmp", ".gif", ".jpg", ".png", ".svg", ".pdf" or ".eps".
 QString Extension(PictureFormat format);
 
-// The save dialog's filters, numbered 1 to 4 in this order.
+// The save dialog's filters, numbered from 1 in this order: the four bitmaps, then the vectors.
 QStringList SaveFilters();
 
-// 1 BMP, 2 GIF, 3 JPG; any other index PNG.
+// 1 BMP, 2 GIF, 3 JPG, 5 SVG, 6 PDF, 7 EPS; any other index PNG.
 PictureFormat FormatForFilterIndex(int filterIndex);
 
 // The extension (case-insensitive, without the dot) names the format; nothing else does.

@@ -12,19 +12,20 @@ namespace {
 // exact for any glyph up to several ems wide.
 constexpr qint64 kMaxTextEms = qint64{1} << 23;
 
-[[noreturn]] void TooLarge(const QString& what) {
-    throw Error(QString("The picture would be too large to create (%1); choose a smaller point "
-                        "size or resolution")
-                    .arg(what));
+[[noreturn]] void TooLarge(const QString& what, const char* choose = "point size or resolution") {
+    throw Error(QString("The picture would be too large to create (%1); choose a smaller %2")
+                    .arg(what, choose));
+}
+
+[[noreturn]] void TooSmall(const QString& font) {
+    throw Error(
+        QString("The point size is too small to draw a picture (a font %1 high)").arg(font));
 }
 
 }  // namespace
 
 void CheckFontPixelSize(qint64 pixels) {
-    if (pixels < 1)
-        throw Error(QString("The point size is too small to draw a picture (a font %1 pixels "
-                            "high)")
-                        .arg(pixels));
+    if (pixels < 1) TooSmall(QString("%1 pixels").arg(pixels));
     if (pixels > kMaxPictureSide) TooLarge(QString("a font %1 pixels high").arg(pixels));
 }
 
@@ -37,6 +38,17 @@ void CheckPictureSize(qint64 width, qint64 height) {
     if (width < 1 || height < 1 || width > kMaxPictureSide || height > kMaxPictureSide ||
         width * height > kMaxPicturePixels)
         TooLarge(QString("%1 x %2 pixels").arg(width).arg(height));
+}
+
+void CheckVectorFontSize(double points) {
+    if (!(points > 0)) TooSmall(QString("%1 points").arg(points, 0, 'g', 10));
+}
+
+// The size of a vector does not depend on the resolution.
+void CheckVectorPictureSize(double width, double height) {
+    if (!(width <= kMaxVectorSide && height <= kMaxVectorSide))
+        TooLarge(QString("%1 x %2 points").arg(width, 0, 'g', 10).arg(height, 0, 'g', 10),
+                 "point size");
 }
 
 }  // namespace barwick

@@ -19,4 +19,13 @@ void CheckTextExtent(qint64 pixels, qint64 length);
 // Throws Error unless width x height is a picture the writers can hold and store.
 void CheckPictureSize(qint64 width, qint64 height);
 
+// The largest vector picture, in points: 200 inches a side, the largest page PDF readers show.
+constexpr double kMaxVectorSide = 14400;
+
+// Throws Error unless the font is more than 0 points high.
+void CheckVectorFontSize(double points);
+
+// Throws Error unless neither side in points is beyond kMaxVectorSide.
+void CheckVectorPictureSize(double width, double height);
+
 }  // namespace barwick

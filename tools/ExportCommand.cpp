@@ -67,7 +67,7 @@ std::optional<QString> ExportData(const ExportOptions& options, const QString& d
     ExportSource source = options.font;
     source.barText = *encoded.barCode;
     try {
-        ExportBarCode(source, options.resolution, kLogicalDpi, [&] { return target; });
+        ExportBarCodeTo(source, options.resolution, kLogicalDpi, target);
     } catch (const Error& e) {
         return e.message();
     }
@@ -77,7 +77,8 @@ std::optional<QString> ExportData(const ExportOptions& options, const QString& d
 int ExportOne(const ExportOptions& options, const QString& data, const QString& file) {
     const auto format = FormatFromFileName(file);
     if (!format) {
-        PrintError("barwick-cli: the picture file must end in .bmp, .gif, .jpg or .png");
+        PrintError(
+            "barwick-cli: the picture file must end in .bmp, .gif, .jpg, .png, .svg, .pdf or .eps");
         return kUsage;
     }
     const auto error = ExportData(options, data, {file, *format});

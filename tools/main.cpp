@@ -14,12 +14,14 @@ constexpr const char* kUsageText =
     "usage: barwick-cli check DATA\n"
     "       barwick-cli font standard|hr A-F\n"
     "       barwick-cli export [--type standard|hr] [--size A-F] [--points N]\n"
-    "                          [--dpi 300|600|900|1200] DATA FILE.bmp|gif|jpg|png\n"
-    "       barwick-cli export [those options] [--format bmp|gif|jpg|png] [--jobs N]\n"
-    "                          --batch LIST DIR\n"
+    "                          [--dpi 300|600|900|1200]\n"
+    "                          DATA FILE.bmp|gif|jpg|png|svg|pdf|eps\n"
+    "       barwick-cli export [those options] [--format bmp|gif|jpg|png|svg|pdf|eps]\n"
+    "                          [--jobs N] --batch LIST DIR\n"
     "       barwick-cli --help | --version\n"
     "A \"--\" ends the options, so that data may begin with \"-\". A batch draws on every core\n"
-    "unless --jobs says how many pictures to draw at once.\n";
+    "unless --jobs says how many pictures to draw at once. SVG, PDF and EPS pictures hold exact\n"
+    "bars as vectors, as large in points as the point size makes them: --dpi does not matter.\n";
 
 // Qt's platform start-up warns about desktop-session details (no XDG_RUNTIME_DIR, say) that
 // mean nothing to a tool without windows and would only muddle its own messages.

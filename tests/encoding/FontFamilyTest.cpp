@@ -15,6 +15,19 @@ TEST(BarCodeFontNameTest, TwelveFamilies) {
     }
 }
 
+TEST(BarCodeFontNameTest, EachFamilyNamesItsTypeAndLetterBack) {
+    for (const FontType type : {FontType::Standard, FontType::HumanReadable}) {
+        for (int i = 0; i < 6; ++i) {
+            const auto font = FontOfFamily(BarCodeFontName(type, SizeLetter(i)));
+            ASSERT_TRUE(font) << i;
+            EXPECT_EQ(font->type, type);
+            EXPECT_EQ(font->letter, SizeLetter(i));
+        }
+    }
+    for (const char* other : {"Tarnwick g", "tarnwick d", "Tarnwick d hr", "Tarnwick", ""})
+        EXPECT_FALSE(FontOfFamily(other)) << other;
+}
+
 TEST(StoredChoiceTest, FontTypeReadsExactlyH) {
     EXPECT_EQ(ReadFontType("H"), FontType::HumanReadable);
     for (const char* other : {"h", "S", "", " H", "HR"})

@@ -29,7 +29,7 @@ QString ImageMagickName(PictureFormat format) {
             return "GIF";
         case PictureFormat::Jpg:
             return "JPEG";
-        case PictureFormat::Png:
+        default:
             break;
     }
     return "PNG";
