@@ -49,7 +49,7 @@ const tables::Letter& LetterTable(SizeLetter letter) {
 const tables::Character& CharacterTable(QChar character) {
     for (const tables::Character& entry : tables::kCharacters)
         if (QChar(entry.character) == character) return entry;
-    throw Error(QString("The character \"%1\" has no bar pattern").arg(character));
+    throw Error(QString("The character \"%1\" has no Codabar bar pattern").arg(character));
 }
 
 int ElementWidth(char element, const tables::Letter& letter) {

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <vector>
 
+#include "tests/support/VectorRendering.h"
+
 namespace barwick::test {
 namespace {
 
@@ -73,6 +75,8 @@ Readings ReadCodabar(const QImage& image) {
 }
 
 Readings ReadCodabarFile(const QString& path) {
+    const std::vector<VectorReader> readers = VectorReadersFor(path);
+    if (!readers.empty()) return ReadCodabar(RenderVector(path, readers.front(), kVectorDpi));
     QProcess convert;
     convert.start("convert", {path + "[0]", "-background", "white", "-alpha", "remove",
                               "-colorspace", "gray", "-depth", "8", "pgm:-"});

@@ -20,8 +20,12 @@ Readings EachReads(const QString& text);
 
 Readings ReadCodabar(const QImage& image);
 
+// What vector pictures are rendered at before they are read.
+constexpr int kVectorDpi = 300;
+
 // The file's pixels as ImageMagick decodes them, read by both decoders; a file ImageMagick
-// cannot read gives no readings.
+// cannot read gives no readings. SVG, PDF and EPS files are rendered at kVectorDpi by the
+// first of their VectorReadersFor().
 Readings ReadCodabarFile(const QString& path);
 
 // "zbar: ... / zxing: ...", "-" for a decoder that read nothing.

@@ -1,6 +1,6 @@
 // barcode-scan FILE [EXPECTED]: reads the Codabar symbols in a picture file with zbar and
 // zxing-cpp and prints one line for each decoder. Succeeds only when both read the same
-// single symbol (EXPECTED, when given).
+// single symbol (EXPECTED, when given). SVG, PDF and EPS files are rendered at 300 dpi first.
 #include <QCoreApplication>
 #include <QTextStream>
 
