@@ -94,7 +94,20 @@ TEST_F(ExportCliTest, RefusesWithTheMessageAndWritesNothing) {
          1,
          QString("Cannot create file \"%1\". No such file or directory\n")
              .arg(Path("missing/out.png"))},
+        {{"--points", "0", "A1234B", Path("out.svg")},
+         1,
+         "The point size is too small to draw a picture (a font 0 points high)\n"},
+        {{"--points", "99999", "A1234B", Path("out.pdf")},
+         1,
+         "The picture would be too large to create ("},
+        {{"A12E4B", Path("out.eps")}, 1, "Error: input character \"E\" not legal in codabar\n"},
+        {{"A1234B", Path("missing/out.eps")},
+         1,
+         QString("Cannot create file \"%1\". No such file or directory\n")
+             .arg(Path("missing/out.eps"))},
         {{"A1234B", Path("out.tif")}, 2, "barwick-cli: the picture file must end in"},
+        {{"A1234B", Path("out.ps")}, 2, "barwick-cli: the picture file must end in"},
+        {{"--format", "svg", "A1234B", Path("out.svg")}, 2, "usage:"},
         {{"--dpi", "700", "A1234B", out}, 2, "usage:"},
         {{"--size", "G", "A1234B", out}, 2, "usage:"},
         {{"--type", "bold", "A1234B", out}, 2, "usage:"},
@@ -111,6 +124,39 @@ TEST_F(ExportCliTest, RefusesWithTheMessageAndWritesNothing) {
         EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(c.message)) << run.err.toStdString();
     }
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+// SVG, PDF and EPS by their extension or a batch's --format; their size follows the point size
+// alone, so a size too large for a bitmap at that resolution is drawn all the same.
+TEST_F(ExportCliTest, VectorPicturesScanAndIgnoreTheResolution) {
+    for (const QString name : {"code.svg", "code.PDF", "code.eps"}) {
+        const test::ToolRun run = RunCli({"export", "--points", "24", "A12:/.+34B", Path(name)});
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_EQ(test::ReadCodabarFile(Path(name)), test::EachReads("A12:/.+34B"))
+            << name.toStdString();
+    }
+    const QStringList large = {"--points", "2000", "--dpi", "1200", "A1234B"};
+    EXPECT_EQ(RunCli(QStringList{"export"} + large + QStringList{Path("large.png")}).code, 1);
+    const test::ToolRun vector =
+        RunCli(QStringList{"export"} + large + QStringList{Path("large.svg")});
+    EXPECT_EQ(vector.code, 0) << vector.err.toStdString();
+    EXPECT_EQ(RunCli({"export", "--dpi", "300", "A1234B", Path("low.pdf")}).code, 0);
+    EXPECT_EQ(RunCli({"export", "--dpi", "1200", "A1234B", Path("high.pdf")}).code, 0);
+    QFile low(Path("low.pdf")), high(Path("high.pdf"));
+    ASSERT_TRUE(low.open(QIODevice::ReadOnly) && high.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(low.readAll() == high.readAll());
+
+    QFile list(Path("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("A1234B\nc5678d\n");
+    list.close();
+    const test::ToolRun batch =
+        RunCli({"export", "--format", "eps", "--batch", Path("list.txt"), Path("pictures")});
+    EXPECT_EQ(batch.code, 0) << batch.err.toStdString();
+    EXPECT_EQ(QDir(Path("pictures")).entryList(QDir::Files, QDir::Name),
+              QStringList({"1-A1234B.eps", "2-c5678d.eps"}));
+    EXPECT_EQ(test::ReadCodabarFile(Path("pictures/2-c5678d.eps")), test::EachReads("C5678D"));
 }
 
 TEST_F(ExportCliTest, BatchWritesOnePicturePerGoodLineAndReportsTheBadOnes) {

@@ -35,7 +35,7 @@ void TypeNameAndSave(QWidget* modal, const QString& path) {
     static_cast<QDialog*>(dialog)->accept();  // as the Save button does
 }
 
-// Chooses a filter (1 to 4) and a name in the save dialog and saves.
+// Chooses a filter (1 to 7) and a name in the save dialog and saves.
 void SaveAs(int filterIndex, const QString& path) {
     OnNextModal([=](QWidget* modal) {
         qobject_cast<QFileDialog*>(modal)->selectNameFilter(
@@ -97,9 +97,11 @@ class ExportWindowTest : public QObject {
     void saveDialogStartsWithTheGifFilter() {
         QFileDialog* dialog = window_->SaveDialog1;
         QCOMPARE(dialog->objectName(), "SaveDialog1");
+        // The vectors after the four bitmaps, which keep their numbers 1 to 4.
         QCOMPARE(dialog->nameFilters(),
                  QStringList({"Windows BMP file (*.bmp)", "Windows GIF file (*.gif)",
-                              "Windows JPG file (*.jpg)", "Windows PNG file (*.png)"}));
+                              "Windows JPG file (*.jpg)", "Windows PNG file (*.png)",
+                              "SVG file (*.svg)", "PDF file (*.pdf)", "EPS file (*.eps)"}));
         QCOMPARE(dialog->selectedNameFilter(), "Windows GIF file (*.gif)");
         QCOMPARE(dialog->defaultSuffix(), "gif");
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -231,6 +233,35 @@ class ExportWindowTest : public QObject {
         window_->MakeGraphicClick();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
         QVERIFY(barwick::test::Identify(dir.filePath(written)).startsWith(format + " "));
+        QCOMPARE(barwick::test::ReadCodabarFile(dir.filePath(written)),
+                 barwick::test::EachReads("A1234B"));
+    }
+
+    // The vector entries follow the same extension rule; the file starts as its format does.
+    void savesVectorsInTheFormatOfTheChosenFilter_data() {
+        QTest::addColumn<int>("filterIndex");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("svg") << 5 << "label.png"
+                             << "label.svg" << QByteArray("<?xml");
+        QTest::newRow("pdf") << 6 << "label"
+                             << "label.pdf" << QByteArray("%PDF-1.4\n");
+        QTest::newRow("eps") << 7 << "my.label"
+                             << "my.eps" << QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n");
+    }
+    void savesVectorsInTheFormatOfTheChosenFilter() {
+        QFETCH(int, filterIndex);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        QTemporaryDir dir;
+        SaveAs(filterIndex, dir.filePath(typed));
+        window_->MakeGraphicClick();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        QFile file(dir.filePath(written));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith(start));
         QCOMPARE(barwick::test::ReadCodabarFile(dir.filePath(written)),
                  barwick::test::EachReads("A1234B"));
     }

@@ -114,7 +114,11 @@ TEST(GeometryTest, TargetNameFollowsTheFilterNotTheTypedExtension) {
         {"label.gif", 1, "label.bmp"},
         {"label", 3, "label.jpg"},
         {"label", 4, "label.png"},
-        {"label", 0, "label.png"},  // any index but 1 to 3 is PNG
+        {"label", 5, "label.svg"},
+        {"label.png", 6, "label.pdf"},
+        {"my.label", 7, "my.eps"},
+        {"label", 0, "label.png"},  // any index but 1 to 3 and 5 to 7 is PNG
+        {"label", 8, "label.png"},
         {"label", 9, "label.png"},
         {"archive.tar.gz", 3, "archive.tar.jpg"},
         {"name.", 1, "name.bmp"},
@@ -126,14 +130,56 @@ TEST(GeometryTest, TargetNameFollowsTheFilterNotTheTypedExtension) {
             << c.typed << " with filter " << c.filterIndex;
 }
 
-TEST(GeometryTest, FormatFromFileNameNamesOnlyTheFourExtensions) {
+TEST(GeometryTest, FormatFromFileNameNamesOnlyTheKnownExtensions) {
     EXPECT_EQ(FormatFromFileName("a.bmp"), PictureFormat::Bmp);
     EXPECT_EQ(FormatFromFileName("/x/a.GIF"), PictureFormat::Gif);
     EXPECT_EQ(FormatFromFileName("a.b.jpg"), PictureFormat::Jpg);
     EXPECT_EQ(FormatFromFileName("a.Png"), PictureFormat::Png);
+    EXPECT_EQ(FormatFromFileName("a.svg"), PictureFormat::Svg);
+    EXPECT_EQ(FormatFromFileName("a.PDF"), PictureFormat::Pdf);
+    EXPECT_EQ(FormatFromFileName("a.png.eps"), PictureFormat::Eps);
+    EXPECT_EQ(FormatFromFileName("a.svgz"), std::nullopt);
+    EXPECT_EQ(FormatFromFileName("a.ps"), std::nullopt);
     EXPECT_EQ(FormatFromFileName("a.jpeg"), std::nullopt);
     EXPECT_EQ(FormatFromFileName("png"), std::nullopt);
     EXPECT_EQ(FormatFromFileName("a.tiff"), std::nullopt);
+}
+
+// The bitmaps keep their places 1 to 4 in the save dialog; the vectors follow them.
+TEST(GeometryTest, SaveFiltersListTheBitmapsThenTheVectors) {
+    EXPECT_EQ(SaveFilters(),
+              QStringList({"Windows BMP file (*.bmp)", "Windows GIF file (*.gif)",
+                           "Windows JPG file (*.jpg)", "Windows PNG file (*.png)",
+                           "SVG file (*.svg)", "PDF file (*.pdf)", "EPS file (*.eps)"}));
+    for (int index = 1; index <= 7; ++index) {
+        const PictureFormat format = FormatForFilterIndex(index);
+        EXPECT_TRUE(SaveFilters()[index - 1].endsWith("(*" + Extension(format) + ")")) << index;
+        EXPECT_EQ(IsVector(format), index >= 5) << index;
+    }
+}
+
+TEST(GeometryTest, VectorsBeyondTheLimitsAreRefusedWithTheirSize) {
+    EXPECT_NO_THROW(CheckVectorFontSize(0.5));
+    EXPECT_NO_THROW(CheckVectorPictureSize(kMaxVectorSide, kMaxVectorSide));
+    EXPECT_THROW(CheckVectorFontSize(0), Error);
+    EXPECT_THROW(CheckVectorFontSize(-3), Error);
+    const struct {
+        double width, height;
+        const char* size;
+    } refused[] = {
+        {14400.25, 10, "(14400.25 x 10 points); choose a smaller point size"},
+        {10, 20000, "(10 x 20000 points)"},
+    };
+    for (const auto& c : refused) {
+        try {
+            CheckVectorPictureSize(c.width, c.height);
+            ADD_FAILURE() << "accepted " << c.size;
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.message().startsWith("The picture would be too large to create"))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.size)) << e.message().toStdString();
+        }
+    }
 }
 
 }  // namespace
