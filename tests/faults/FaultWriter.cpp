@@ -1,12 +1,13 @@
 // fault_writer KIND PATH: makes one write of the program's, for the fault tests to run in a
 // child process (under a file size limit, or as an unprivileged user). KIND is settings, bmp,
-// gif, jpg or png; "probe" only says the program can run. Exit 0 when written, 1 with the
-// message on standard error when refused.
+// gif, jpg, png, svg, pdf or eps; "probe" only says the program can run. Exit 0 when written, 1
+// with the message on standard error when refused.
 #include <QString>
 #include <cstdio>
 
 #include "encoding/Error.h"
 #include "output/PictureFile.h"
+#include "output/VectorPicture.h"
 #include "settings/SettingsFile.h"
 #include "tests/faults/FaultWrites.h"
 #include "tests/output/TestPictures.h"
@@ -21,6 +22,9 @@ void Write(const QString& kind, const QString& path) {
     }
     const auto format = barwick::FormatFromFileName("." + kind);
     if (!format) throw barwick::Error("fault_writer: unknown kind " + kind);
+    if (barwick::IsVector(*format))
+        return barwick::WriteVectorPicture(barwick::DrawVectorBarCode(barwick::test::kFaultBarCode),
+                                           *format, path);
     for (const auto& picture : barwick::test::TestPictures())
         if (picture.name == barwick::test::kFaultPicture)
             return barwick::WritePicture(picture.image, *format, path);

@@ -28,6 +28,9 @@ const Writer kWriters[] = {
     {"gif", "data", "label.gif"},
     {"jpg", "data", "label.jpg"},
     {"png", "data", "label.png"},
+    {"svg", "data", "label.svg"},
+    {"pdf", "data", "label.pdf"},
+    {"eps", "data", "label.eps"},
     {"batch", "pictures", "1-A1234B.png"},
 };
 

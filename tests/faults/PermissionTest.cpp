@@ -24,9 +24,14 @@ const Case kCases[] = {
     {"writable file", "settings", 0777, 0666, false},
     {"writable file", "png", 0777, 0666, false},
     {"read-only file", "settings", 0777, 0444, true},
+    {"writable file", "svg", 0777, 0666, false},
     {"read-only file", "png", 0777, 0444, true},
+    {"read-only file", "svg", 0777, 0444, true},
+    {"read-only file", "pdf", 0777, 0444, true},
+    {"read-only file", "eps", 0777, 0444, true},
     {"read-only folder", "settings", 0555, 0666, true},
     {"read-only folder", "png", 0555, 0666, true},
+    {"read-only folder", "eps", 0555, 0666, true},
     // A settings file that cannot be read must not be replaced by one holding only the new
     // entry; a picture is replaced whole, so reading does not matter to it.
     {"unreadable file", "settings", 0777, 0222, true},
