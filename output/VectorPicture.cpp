@@ -87,6 +87,55 @@ void AddText(QPainterPath& path, const tables::Character& character, QPointF ori
     }
 }
 
+// The text's characters in the table, and their advances together in font units.
+struct Characters {
+    std::vector<const tables::Character*> table;
+    qint64 advance = 0;
+};
+
+// Throws Error for a character without a pattern, before anything is drawn.
+Characters LookUp(const QString& text, const tables::Letter& letter) {
+    Characters characters;
+    characters.table.reserve(std::size_t(text.size()));
+    for (const QChar c : text) {
+        characters.table.push_back(&CharacterTable(c));
+        characters.advance += Advance(*characters.table.back(), letter);
+    }
+    return characters;
+}
+
+// Where one font's characters go in the picture, in points.
+struct Placement {
+    const tables::Letter& letter;
+    const tables::Vertical& vertical;
+    bool humanReadable;
+    double unit;  // one font unit
+    double left;  // the first bar's left edge
+    double barsTop;
+    double baseline;  // of the text under the bars
+    QRectF picture;
+};
+
+// Draws the character whose elements start x font units right of the first bar's left edge;
+// returns where the next character starts.
+qint64 DrawCharacter(VectorPicture& picture, const tables::Character& character, qint64 x,
+                     const Placement& at) {
+    const qint64 start = x;
+    int index = 0;
+    for (const char element : std::string_view(character.elements)) {
+        const int width = ElementWidth(element, at.letter);
+        if (index++ % 2 == 0)
+            picture.bars.push_back(QRectF(at.left + double(x) * at.unit, at.barsTop,
+                                          width * at.unit, at.vertical.barsHeight * at.unit)
+                                       .intersected(at.picture));
+        x += width;
+    }
+    if (at.humanReadable)
+        AddText(picture.text, character,
+                QPointF(at.left + double(start + x) / 2 * at.unit, at.baseline), at.unit);
+    return x + at.letter.module;
+}
+
 }  // namespace
 
 VectorPicture DrawVectorBarCode(const ExportSource& source) {
@@ -99,41 +148,26 @@ VectorPicture DrawVectorBarCode(const ExportSource& source) {
     const bool humanReadable = font->type == FontType::HumanReadable;
     const tables::Vertical& vertical = humanReadable ? letter.humanReadable : letter.standard;
 
-    std::vector<const tables::Character*> characters;
-    characters.reserve(std::size_t(text.size()));
-    qint64 advance = 0;
-    for (const QChar c : text) {
-        characters.push_back(&CharacterTable(c));
-        advance += Advance(*characters.back(), letter);
-    }
+    const Characters characters = LookUp(text, letter);
     const double unit = frame.em / tables::kUnitsPerEm;
-    const QSizeF size(double(advance) * unit + 3 * frame.margin,
+    const QSizeF size(double(characters.advance) * unit + 3 * frame.margin,
                       frame.cellTop + frame.em + frame.bottomGap);
     CheckVectorPictureSize(size.width(), size.height());
 
+    const double cellBaseline = frame.cellTop + tables::kAscent * unit;
+    const Placement at{letter,
+                       vertical,
+                       humanReadable,
+                       unit,
+                       frame.margin,
+                       cellBaseline - (vertical.barsBottom + vertical.barsHeight) * unit,
+                       cellBaseline - vertical.textBaseline * unit,
+                       QRectF(QPointF(0, 0), size)};
     VectorPicture picture{size, {}, {}};
     picture.text.setFillRule(Qt::WindingFill);
-    const QRectF whole(QPointF(0, 0), size);
-    const double baseline = frame.cellTop + tables::kAscent * unit;
-    const double barsTop = baseline - (vertical.barsBottom + vertical.barsHeight) * unit;
-    const QPointF textShift(frame.margin, baseline - vertical.textBaseline * unit);
-    qint64 x = 0;  // font units from the first bar's left edge
-    for (const tables::Character* character : characters) {
-        const qint64 start = x;
-        int index = 0;
-        for (const char element : std::string_view(character->elements)) {
-            const int width = ElementWidth(element, letter);
-            if (index++ % 2 == 0)
-                picture.bars.push_back(QRectF(frame.margin + double(x) * unit, barsTop,
-                                              width * unit, vertical.barsHeight * unit)
-                                           .intersected(whole));
-            x += width;
-        }
-        if (humanReadable)
-            AddText(picture.text, *character, textShift + QPointF(double(start + x) / 2 * unit, 0),
-                    unit);
-        x += letter.module;
-    }
+    qint64 x = 0;
+    for (const tables::Character* character : characters.table)
+        x = DrawCharacter(picture, *character, x, at);
     return picture;
 }
 

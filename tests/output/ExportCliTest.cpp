@@ -22,6 +22,11 @@ class ExportCliTest : public testing::Test {
   protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
+    bool WriteList(const QByteArray& lines) const {
+        QFile list(Path("list.txt"));
+        return list.open(QIODevice::WriteOnly) && list.write(lines) == lines.size();
+    }
+
     QTemporaryDir dir_;
 };
 
@@ -147,10 +152,7 @@ TEST_F(ExportCliTest, VectorPicturesScanAndIgnoreTheResolution) {
     ASSERT_TRUE(low.open(QIODevice::ReadOnly) && high.open(QIODevice::ReadOnly));
     EXPECT_TRUE(low.readAll() == high.readAll());
 
-    QFile list(Path("list.txt"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("A1234B\nc5678d\n");
-    list.close();
+    ASSERT_TRUE(WriteList("A1234B\nc5678d\n"));
     const test::ToolRun batch =
         RunCli({"export", "--format", "eps", "--batch", Path("list.txt"), Path("pictures")});
     EXPECT_EQ(batch.code, 0) << batch.err.toStdString();
