@@ -130,8 +130,10 @@ void TForm1::Arrange() {
     StaticText2->setCursor(Qt::PointingHandCursor);
 
     // The sample view: white paper with room around the bar code, its selection hidden
-    // while it has no focus.
+    // while it has no focus. A bar code broken over two lines scans as neither half, so a
+    // long one scrolls sideways instead.
     BarCodeOut->setAcceptRichText(true);
+    BarCodeOut->setLineWrapMode(QTextEdit::NoWrap);
     BarCodeOut->setTabChangesFocus(true);
     BarCodeOut->document()->setDocumentMargin(kSampleMargin);
     BarCodeOut->setMinimumSize(560, 150);

@@ -2,11 +2,15 @@
 // zxing-cpp.
 #include <QComboBox>
 #include <QFontInfo>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "ProgramFixture.h"
 #include "tests/support/BarCodeReadings.h"
@@ -51,6 +55,28 @@ class ScreenScanTest : public QObject {
 
         QCOMPARE(barwick::test::ReadCodabar(form.grab().toImage()),
                  barwick::test::EachReads(data.toUpper()));
+    }
+
+    // A bar code wider than the sample view stays one line of bars, which the view scrolls
+    // sideways; with the view widened to hold it whole, the window's picture scans.
+    void WideBarCodeStaysOnOneLine() {
+        const QuietProgram started;
+        TForm1& form = started.form;
+        form.RadioButton1->setChecked(true);
+        form.SizeA->setChecked(true);
+        form.PointSize->setEditText("38");
+        started.Make("C0123456789D");
+        const QTextDocument* const sample = form.BarCodeOut->document();
+        QCOMPARE(sample->blockCount(), 1);
+        QCOMPARE(sample->firstBlock().layout()->lineCount(), 1);
+        const QScrollBar* const sideways = form.BarCodeOut->horizontalScrollBar();
+        QVERIFY2(sideways->maximum() > 0, "the bar code fits the view, so it tells nothing");
+
+        form.BarCodeOut->setMinimumWidth(form.BarCodeOut->width() + sideways->maximum());
+        form.layout()->activate();  // the window keeps to its layout's size
+        QTRY_COMPARE(sideways->maximum(), 0);
+        QCOMPARE(barwick::test::ReadCodabar(form.grab().toImage()),
+                 barwick::test::EachReads("C0123456789D"));
     }
 };
 
