@@ -6,10 +6,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-// Chooses the entry of the dialog's printer list whose text contains name.
+// Chooses the entry of the dialog's printer list whose text is name, exactly: a user's CUPS
+// queue may be called "PDF" too.
 inline bool ChoosePrinter(QWidget* dialog, const QString& name) {
     auto* printers = dialog->findChild<QComboBox*>("printers");
-    const int index = printers ? printers->findText(name, Qt::MatchContains) : -1;
+    const int index = printers ? printers->findText(name, Qt::MatchExactly) : -1;
     if (index < 0) return false;
     printers->setCurrentIndex(index);
     return true;
@@ -17,7 +18,7 @@ inline bool ChoosePrinter(QWidget* dialog, const QString& name) {
 
 inline bool ChoosePdfFile(QWidget* dialog, const QString& path) {
     auto* file = dialog->findChild<QLineEdit*>("filename");
-    if (!ChoosePrinter(dialog, "PDF") || !file) return false;
+    if (!ChoosePrinter(dialog, "Print to File (PDF)") || !file) return false;
     file->setText(path);
     return true;
 }
