@@ -1,92 +1,21 @@
 #!/usr/bin/env bash
-# One sample page through a real CUPS PDF printer. Starts a private cupsd on its own socket,
-# configuration and spool under a temporary folder, adds a cups-pdf queue to it, prints
-# through the main window's Sample command, waits for the job and reads the PDF written.
-# Skips (exit 77) with the reason when cupsd or cups-pdf cannot run here.
+# One sample page through a real CUPS PDF printer. Starts a private cupsd, adds a cups-pdf
+# queue to it, prints through the main window's Sample command, waits for the job and reads
+# the PDF written. Skips (exit 77) with the reason when cupsd or cups-pdf cannot run here.
 set -euo pipefail
 driver=$1  # picks the queue in the print dialog and prints
 scan=$2    # barcode-scan: both decoders
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-[ "$(id -u)" -eq 0 ] || skip "cups-pdf writes only when cupsd runs as root"
-command -v cupsd >/dev/null && command -v lpadmin >/dev/null || skip "CUPS is not installed"
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "printer-driver-cups-pdf is not installed"
-ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-
-work=$(mktemp -d /tmp/barwick-cups.XXXXXX)
-chmod 755 "$work"  # the filters run as lp
+. "$(dirname "$0")/private_cups.sh"
+work=$cups_work
 queue="BarwickSample$$"
-# cups-pdf reads its settings only from /etc/cups; this queue's own file sends its output here.
-queue_conf=/etc/cups/cups-pdf-$queue.conf
-cupsd_pid=
-cleanup() {
-    if [ -n "$cupsd_pid" ]; then
-        kill "$cupsd_pid" 2>/dev/null || true
-        wait "$cupsd_pid" 2>/dev/null || true
-    fi
-    rm -f "$queue_conf"
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work"/{etc,spool,cache,state,log,out}
-chmod 1777 "$work/out"
-cat >"$work/etc/cupsd.conf" <<CONF
-Listen $work/cups.sock
-LogLevel warn
-Browsing No
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat >"$work/etc/cups-files.conf" <<CONF
-ServerRoot $work/etc
-RequestRoot $work/spool
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-SystemGroup root
-CONF
-cat >"$queue_conf" <<CONF
-Out $work/out
-AnonDirName $work/out
-Log $work/log
-CONF
-
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
-cupsd_pid=$!
-export CUPS_SERVER=$work/cups.sock
-
-# Polls a condition every tenth of a second for up to $1 seconds.
-wait_for() {
-    local limit=$(($1 * 10))
-    shift
-    for ((i = 0; i < limit; i++)); do
-        "$@" && return 0
-        kill -0 "$cupsd_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
-}
-scheduler_up() { lpstat -r 2>/dev/null | grep -q "is running"; }
-wait_for 20 scheduler_up || skip "the private cupsd did not start: $(tail -3 "$work/log/error_log" 2>/dev/null)"
-
-# A failed job ends at once instead of stopping the queue with the job in it.
-lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o printer-error-policy=abort-job \
-    -o pdftops-renderer-default=pdftops 2>/dev/null
+add_pdf_queue_writing_here "$queue"
 
 "$driver" "$queue"
 
 job_done() { [ -z "$(lpstat -o "$queue" 2>/dev/null)" ]; }
 pdf_written() { compgen -G "$work/out/*.pdf" >/dev/null; }
-if ! wait_for 120 job_done || ! wait_for 10 pdf_written; then
+if ! cups_wait_for 120 job_done || ! cups_wait_for 10 pdf_written; then
     echo "FAIL: no PDF from the queue"
     lpstat -W all -o "$queue" || true
     tail -20 "$work/log/error_log" || true
