@@ -16,8 +16,9 @@ run_packages=(
     libjpeg62-turbo-dev zlib1g-dev
     # fonts: generator and the faces it borrows from or the print path names
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fontconfig
-    # desktop opener (the word processor that opens the label sheets is below)
-    xdg-utils
+    # desktop opener, and what it tells a file's type with (the word processor that opens the
+    # label sheets is below)
+    xdg-utils file
     # the help file's compiler, and the viewers the desktop opener finds for the help file
     # and the manual
     fp-utils-3.2.2 xchm xpdf
@@ -27,7 +28,7 @@ run_packages=(
 
 # What building the Debian package adds.
 package_packages=(
-    dpkg-dev file
+    dpkg-dev
 )
 
 # What the tests and benchmarks add.

@@ -15,11 +15,7 @@ source_dir=$(cd "$here/../.." && pwd)
 
 . "$here/x_session.sh"
 
-# The settings name the first label size and show no tip or reminder.
-settings="$data/$(basename "$barwick")tips.ini"
-printf '[TipoftheDay]\nEnabled=0\n[Settings]\nCount=2\nInstDt=%d\nLabelSize=1\n' \
-    "$((10#$(date +%y%m)))" >"$settings"
-"$source_dir/install/install-data.sh" "$build"
+. "$here/label_session.sh"
 
 # The stand-in for the desktop's opener.
 mkdir "$work/bin"
@@ -29,26 +25,9 @@ cat >"$work/bin/xdg-open" <<OPENER
 OPENER
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
 
-(cd / && exec env -u QT_QPA_PLATFORM "$barwick") >"$work/barwick.log" 2>&1 &
-app=$!
-pids+=($app)
-wait_for "the main window" visible_window "Make a Codabar bar code"
-main=$(visible_window "Make a Codabar bar code")
-
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+a
-xdotool type --delay 20 'A1234B'
-xdotool key alt+m
-xdotool key alt+l
-wait_for "the label window" visible_window "Label Printing"
-xdotool windowfocus --sync "$(visible_window "Label Printing")"
-# From 1.75 x 0.50 down three sizes to 4.00 x 1.00.
-xdotool key --delay 50 Down Down Down alt+p
-wait_for "the paste explanation" visible_window "Warning"
-xdotool windowfocus --sync "$(visible_window "Warning")"
-xdotool key Return
+start_program
+print_4x1_labels A1234B
 wait_for "the template handed to the opener" test -f "$work/opened"
 
 expected=$(printf '%s\n' "$(cd "$data" && pwd -P)" "file://$data/lb161.rtf")

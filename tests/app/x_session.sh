@@ -1,12 +1,34 @@
 # Sourced by the end-to-end tests: a scratch folder removed at exit with every process
-# started into pids, failure reports with the program's log, waiting for a condition, a
-# private X server, and a home of the test's own.
+# started into pids and every one that runs with the test's home, failure reports with the
+# program's log, waiting for a condition, a private X server, and a home of the test's own.
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local started
+    started=$(processes_of_this_home)
+    for pid in "${pids[@]}" $started; do kill "$pid" 2>/dev/null || true; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    # What the desktop started is no child of ours: it is waited for by looking.
+    for _ in $(seq 100); do
+        started=$(processes_of_this_home)
+        [ -z "$started" ] && break
+        sleep 0.1
+    done
+    for pid in $started; do kill -KILL "$pid" 2>/dev/null || true; done
     rm -rf "$work"
+}
+
+# The processes, other than this shell, whose environment has the test's home: whatever the
+# program and the desktop's opener started, even when they left this shell's process tree.
+processes_of_this_home() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+        grep -qszxF "HOME=$work/home" "$environ" && echo "$pid"
+    done
+    return 0
 }
 trap cleanup EXIT
 
@@ -16,11 +38,11 @@ fail() {
     exit 1
 }
 
-# Runs the command until it succeeds, for at most 30 seconds.
+# Runs the command until it succeeds, for at most wait_seconds (30 unless set) seconds.
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 300); do
+    for _ in $(seq $((${wait_seconds:-30} * 10))); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.1
     done

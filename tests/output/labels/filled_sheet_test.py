@@ -73,6 +73,18 @@ def scans(pdf, work, scanner, data):
     return result.returncode == 0, result.stdout.strip().replace("\n", ", ")
 
 
+def expect_in_first_label(pdf, stock, work, scanner, data):
+    """The printed sheet scans as data alone, and all its ink lies inside the first label."""
+    scanned, readings = scans(pdf, work, scanner, data)
+    if not scanned:
+        fail(f"the filled sheet does not scan as {data} alone: {readings}")
+    left, top, right, bottom = label_box(stock, 0, 0)
+    ink = ink_box(pdf, work)
+    if not (left <= ink[0] and top <= ink[1] and ink[2] <= right and ink[3] <= bottom):
+        fail(f"the bar code spans {ink} in, outside the first label "
+             f"{(left, top, right, bottom)}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("copied", type=pathlib.Path)
@@ -94,14 +106,7 @@ def main():
             subprocess.run(["pdftoppm", "-r", "72", "-png", "-singlefile", str(pdf),
                             str(args.every_label.with_suffix(""))], check=True)
             return
-        scanned, readings = scans(pdf, work, args.scanner, args.data)
-        if not scanned:
-            fail(f"the filled sheet does not scan as {args.data} alone: {readings}")
-        left, top, right, bottom = label_box(stock, 0, 0)
-        ink = ink_box(pdf, work)
-        if not (left <= ink[0] and top <= ink[1] and ink[2] <= right and ink[3] <= bottom):
-            fail(f"the bar code spans {ink} in, outside the first label "
-                 f"{(left, top, right, bottom)}")
+        expect_in_first_label(pdf, stock, work, args.scanner, args.data)
     print("PASS")
 
 
