@@ -13,8 +13,7 @@ scan=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 
-writer=libreoffice-writer.desktop
-if [ ! -f "/usr/share/applications/$writer" ]; then
+if [ ! -f /usr/share/applications/libreoffice-writer.desktop ]; then
     [ "${CI:-}" = true ] && { echo "FAIL: LibreOffice Writer with a window is not installed"; exit 1; }
     echo "SKIPPED: LibreOffice Writer with a window is not installed"
     exit 77
@@ -24,10 +23,6 @@ fi
 with_window_manager
 . "$here/label_session.sh"
 
-# RTF opens in Writer, whatever else the machine has that opens it.
-mkdir -p "$XDG_CONFIG_HOME"
-printf '[Default Applications]\ntext/rtf=%s\napplication/rtf=%s\n' "$writer" "$writer" \
-    >"$XDG_CONFIG_HOME/mimeapps.list"
 # Writer's profile in the test's home, past its first start: no tip of the day, and saving
 # keeps RTF without asking.
 profile=$XDG_CONFIG_HOME/libreoffice/4/user

@@ -14,4 +14,6 @@ if $with_manager; then
     . "$(dirname "$0")/window_manager.sh"
     manager=$(start_window_manager)
 fi
+# A private X server has no desktop session: the desktop's opener works as it does without one.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
 QT_QPA_PLATFORM=xcb "$@"

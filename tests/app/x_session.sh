@@ -56,10 +56,11 @@ pids+=($!)
 wait_for "the X server" grep -q . "$work/display"
 export DISPLAY=":$(head -1 "$work/display")"
 
-# A home of our own with an empty data folder.
+# A home of our own with an empty data folder and the desktop associations of the set-up.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
 data="$HOME/Documents/Barwick"
-mkdir -p "$data" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$data" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+cp "$(dirname "${BASH_SOURCE[0]}")/../support/mimeapps.list" "$XDG_CONFIG_HOME/"
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" | head -1 | grep .; }
 

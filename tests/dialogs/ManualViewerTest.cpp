@@ -1,6 +1,6 @@
-// About's Manual button through the real desktop opener on a private X server: started in
-// the folder of the built manual, the program hands the bare name to the desktop, which opens
-// that file in its PDF viewer.
+// About's Manual button through the real desktop opener on a private X server and in a home
+// of the test's own: started in the folder of the built manual, the program hands the bare
+// name to the desktop, which opens that file in its PDF viewer.
 #include <signal.h>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,7 @@
 
 #include "dialogs/AboutWindow.h"
 #include "shell/Opener.h"
+#include "tests/support/TemporaryHome.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ class ManualViewerTest : public QObject {
 
   private slots:
     void ManualOpensInTheDesktopsViewer() {
+        // A home of its own, whose desktop opens PDF files in the viewer the set-up installs.
+        const TemporaryHome home;
+        QVERIFY(QDir().mkpath(home.path() + "/.config"));
+        QVERIFY(
+            QFile::copy(qEnvironmentVariable("BARWICK_SOURCE_DIR") + "/tests/support/mimeapps.list",
+                        home.path() + "/.config/mimeapps.list"));
         const QString documents = qEnvironmentVariable("BARWICK_BINARY_DIR") + "/doc";
         QVERIFY(QFile::exists(documents + "/Zuzovede.pdf"));
         const QString saved = QDir::currentPath();
