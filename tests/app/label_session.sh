@@ -1,7 +1,15 @@
-# Sourced after x_session.sh by the label end-to-end tests, which set barwick, build and
-# source_dir: the data folder as the install step lays it out, with settings that name the
-# first label size and show no tip or reminder; the real program; and the user's road from
-# the data to Print Labels.
+# Sourced by the label end-to-end tests, whose arguments are the program, x_close_window, the
+# build folder and barcode-scan: the private X session, the data folder as the install step
+# lays it out, with settings that name the first label size and show no tip or reminder; the
+# real program; and the user's road from the data to Print Labels.
+barwick=$1
+close_window=$2
+build=$3
+scan=$4
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+. "$here/x_session.sh"
+
 settings="$data/$(basename "$barwick")tips.ini"
 printf '[TipoftheDay]\nEnabled=0\n[Settings]\nCount=2\nInstDt=%d\nLabelSize=1\n' \
     "$((10#$(date +%y%m)))" >"$settings"

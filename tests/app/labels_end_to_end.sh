@@ -6,16 +6,7 @@
 # the way, pasted into the sheet's first label, must print inside that label and scan with
 # zbar and zxing-cpp.
 set -euo pipefail
-barwick=$1
-close_window=$2
-build=$3
-scan=$4
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-
-. "$here/x_session.sh"
-
-. "$here/label_session.sh"
+. "$(dirname "$0")/label_session.sh"
 
 # The stand-in for the desktop's opener.
 mkdir "$work/bin"

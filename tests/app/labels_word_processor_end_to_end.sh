@@ -4,14 +4,8 @@
 # which opens it in LibreOffice Writer's window. There, as the paste explanation says, Ctrl-V
 # pastes the bar code into the first label and Ctrl-S saves the sheet; the saved sheet, printed,
 # shows the bar code inside its first label, and both decoders read it. Skips where LibreOffice
-# Writer with a window is not installed, but fails so in CI, whose set-up installs it.
+# Writer with a window is not installed, except in CI, whose set-up installs it: there it fails.
 set -euo pipefail
-barwick=$1
-close_window=$2
-build=$3
-scan=$4
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
 
 if [ ! -f /usr/share/applications/libreoffice-writer.desktop ]; then
     [ "${CI:-}" = true ] && { echo "FAIL: LibreOffice Writer with a window is not installed"; exit 1; }
@@ -19,9 +13,8 @@ if [ ! -f /usr/share/applications/libreoffice-writer.desktop ]; then
     exit 77
 fi
 
-. "$here/x_session.sh"
+. "$(dirname "$0")/label_session.sh"
 with_window_manager
-. "$here/label_session.sh"
 
 # Writer's profile in the test's home, past its first start: no tip of the day, and saving
 # keeps RTF without asking.
