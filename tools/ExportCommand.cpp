@@ -11,6 +11,7 @@
 #include "encoding/Error.h"
 #include "encoding/FontFamily.h"
 #include "output/Export.h"
+#include "output/PictureFormat.h"
 #include "tools/BatchProgress.h"
 #include "tools/Commands.h"
 #include "tools/FontChoice.h"
@@ -165,8 +166,11 @@ int Export(const QStringList& args) {
     const auto options = ParseOptions(parser);
     if (!options) return kUsage;
     const QStringList positional = parser.positionalArguments();
-    WarnIfFontMissing(options->font.family);
-    if (parser.isSet("batch")) return ExportBatch(*options, positional[0], positional[1]);
+    const bool batch = parser.isSet("batch");
+    const auto format = batch ? options->batchFormat : FormatFromFileName(positional[1]);
+    // Vector pictures draw their bars from the pattern table, not from the font.
+    if (!format || !IsVector(*format)) WarnIfFontMissing(options->font.family);
+    if (batch) return ExportBatch(*options, positional[0], positional[1]);
     // A single picture's format is its extension, and it is one picture.
     if (parser.isSet("format") || parser.isSet("jobs")) return kUsage;
     return ExportOne(*options, positional[0], positional[1]);

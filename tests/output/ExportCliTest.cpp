@@ -30,21 +30,31 @@ class ExportCliTest : public testing::Test {
     QTemporaryDir dir_;
 };
 
-// Without the fonts the picture shows plain letters: the tool says so rather than nothing.
-TEST_F(ExportCliTest, WarnsWhenTheFontIsNotInstalled) {
+// Without the fonts a bitmap shows plain letters: the tool says so rather than nothing. A vector
+// picture draws its bars without the font, so it needs no warning and still scans.
+TEST_F(ExportCliTest, WarnsWhenTheFontIsNotInstalledForBitmapsOnly) {
     QProcessEnvironment withoutOurFonts = QProcessEnvironment::systemEnvironment();
     withoutOurFonts.insert("FONTCONFIG_FILE", "/etc/fonts/fonts.conf");
     withoutOurFonts.insert("HOME", dir_.path());
     withoutOurFonts.insert("XDG_DATA_HOME", Path("data"));
     withoutOurFonts.insert("XDG_CACHE_HOME", Path("cache"));
-    QProcess process;
-    process.setProcessEnvironment(withoutOurFonts);
-    process.start(BARWICK_CLI, {"export", "A1234B", Path("plain.png")});
-    ASSERT_TRUE(process.waitForFinished(-1));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardError())
-                    .contains("the font \"Tarnwick d HR\" is not installed"));
-    EXPECT_TRUE(QFile::exists(Path("plain.png")));
+    const struct {
+        QString file;
+        bool warns;
+    } cases[] = {{"plain.png", true}, {"exact.svg", false}, {"exact.eps", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QProcess process;
+        process.setProcessEnvironment(withoutOurFonts);
+        process.start(BARWICK_CLI, {"export", "A1234B", Path(c.file)});
+        ASSERT_TRUE(process.waitForFinished(-1));
+        EXPECT_EQ(process.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardError())
+                      .contains("the font \"Tarnwick d HR\" is not installed"),
+                  c.warns);
+        EXPECT_TRUE(QFile::exists(Path(c.file)));
+    }
+    EXPECT_EQ(test::ReadCodabarFile(Path("exact.svg")), test::EachReads("A1234B"));
 }
 
 TEST_F(ExportCliTest, DrawsExactlyWhatTheWindowDraws) {
