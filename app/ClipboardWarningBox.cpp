@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
+#include "shell/Centred.h"
 #include "shell/Named.h"
 
 using barwick::Named;
@@ -51,9 +51,6 @@ TWarningBox::TWarningBox(QWidget* mainWindow)
 }
 
 void TWarningBox::setVisible(bool visible) {
-    if (visible && !isVisible()) {
-        adjustSize();
-        move(screen()->availableGeometry().center() - rect().center());
-    }
+    if (visible && !isVisible()) barwick::CentreOnDesktop(*this);
     QDialog::setVisible(visible);
 }

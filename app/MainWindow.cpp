@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -21,6 +20,7 @@
 #include <array>
 
 #include "shell/ApplicationTitle.h"
+#include "shell/Centred.h"
 #include "shell/ErrorReport.h"
 #include "shell/LeftClick.h"
 #include "shell/Named.h"
@@ -99,7 +99,7 @@ TForm1::TForm1(MainWindowServices services)
     SetHints();
     SetTabOrder();
     Connect();
-    CentreOnDesktop();
+    barwick::CentreOnDesktop(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -165,11 +165,6 @@ void TForm1::Arrange() {
     Add(window, {StaticText4, BarTextInput});
     window->addLayout(Row({BitBtn1, CopyButtonClick, PrintLabels, PrintButtonClick, BuildGraphic}));
     Add(window, {StaticText5, BarTextOut, StaticText6, BarCodeOut, StaticText2});
-}
-
-void TForm1::CentreOnDesktop() {
-    adjustSize();
-    move(screen()->availableGeometry().center() - rect().center());
 }
 
 void TForm1::SetHints() {

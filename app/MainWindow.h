@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "encoding/FontFamily.h"
 #include "shell/Maker.h"
@@ -132,7 +133,6 @@ class TForm1 : public QWidget {
     void SetHints();
     void SetTabOrder();
     void Connect();
-    void CentreOnDesktop();
     void StartOnce();
     void FocusDataField();
     // The guard of the commands that work on the bar code made: false, after showing the
@@ -144,6 +144,8 @@ class TForm1 : public QWidget {
     void ReplaceSample(const QString& text, const QString& family, int pointSize);
     int TodayMonthStamp() const;
     QRadioButton* SizeButton(barwick::SizeLetter letter) const;
+    struct Choice;
+    static const std::vector<Choice>& Choices();
     void RestoreSettings();
     void WriteFirstStartSettings();
     void ChooseReminderOrTip();

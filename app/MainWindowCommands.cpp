@@ -30,8 +30,12 @@ using barwick::SizeLetter;
 namespace {
 
 // The view cannot draw a size of zero or below, nor a size no screen could show.
+constexpr int kLargestViewPointSize = 1638;
+// A typed point size restyles the sample only from two digits and this size up.
+constexpr int kSmallestRestylePointSize = 18;
+
 qreal ViewPointSize(int pointSize) {
-    return std::clamp(pointSize, 1, 1638);
+    return std::clamp(pointSize, 1, kLargestViewPointSize);
 }
 
 QTextCharFormat FontFormat(const QString& family, int pointSize) {
@@ -120,7 +124,7 @@ void TForm1::RadioButton1Click() {
 
 void TForm1::PointSizeChange() {
     const QString text = PointSize->currentText();
-    if (text.size() < 2 || barwick::StrToInt(text) < 18) {
+    if (text.size() < 2 || barwick::StrToInt(text) < kSmallestRestylePointSize) {
         PointSize->setFocus();
         return;
     }
@@ -154,8 +158,8 @@ void TForm1::ShowTipClick() {
 
 void TForm1::TipCheckBoxClick() {
     if (dataFolderFound_) {
-        barwick::settings::SettingsFile::Current().WriteBoolean("TipoftheDay", "Enabled",
-                                                                TipCheckBox->isChecked());
+        barwick::settings::SettingsFile::Current().Write(barwick::settings::key::kTipsEnabled,
+                                                         TipCheckBox->isChecked());
     }
     ShowTip->setAutoRaise(!TipCheckBox->isChecked());
     FocusDataField();

@@ -19,13 +19,15 @@
 #include "shell/Version.h"
 #include "shell/WarningBox.h"
 
+namespace key = barwick::settings::key;
 using barwick::settings::SettingsFile;
+using barwick::settings::Value;
 
 namespace {
 
-constexpr const char* kSettings = "Settings";
-constexpr const char* kTipOfTheDay = "TipoftheDay";
 constexpr int kHintMilliseconds = 6000;
+// A month stamp difference above this is 13 or more calendar months.
+constexpr int kReminderStampGap = 100;
 
 // Stored counts wrap around rather than overflow.
 int PlusOne(int value) {
@@ -34,6 +36,68 @@ int PlusOne(int value) {
 
 }  // namespace
 
+// The user's choices that start-up restores, a first start writes and close stores, in the
+// order all three go through them.
+struct TForm1::Choice {
+    const barwick::settings::Key& key;
+    Value (*current)(const TForm1&);
+    void (*restore)(TForm1&, const Value&);
+    bool firstStartFromWindow;  // a first start stores the window's own value, not the default
+};
+
+const std::vector<TForm1::Choice>& TForm1::Choices() {
+    static const std::vector<Choice> choices{
+        {key::kLeft, [](const TForm1& form) -> Value { return form.x(); },
+         [](TForm1& form, const Value& left) { form.move(std::get<int>(left), form.y()); }, true},
+        {key::kTop, [](const TForm1& form) -> Value { return form.y(); },
+         [](TForm1& form, const Value& top) { form.move(form.x(), std::get<int>(top)); }, true},
+        {key::kType,
+         [](const TForm1& form) -> Value {
+             return barwick::StoredFontType(form.SelectedFontType());
+         },
+         [](TForm1& form, const Value& type) {
+             const bool humanReadable =
+                 barwick::ReadFontType(std::get<QString>(type)) == barwick::FontType::HumanReadable;
+             form.TickByProgram(humanReadable ? form.RadioButton2 : form.RadioButton1);
+         },
+         false},
+        {key::kFontSize,
+         [](const TForm1& form) -> Value {
+             return barwick::StoredSizeLetter(form.SelectedSizeLetter());
+         },
+         [](TForm1& form, const Value& letter) {
+             form.TickByProgram(
+                 form.SizeButton(barwick::ReadSizeLetter(std::get<QString>(letter))));
+         },
+         false},
+        {key::kPointSize, [](const TForm1& form) -> Value { return form.PointSize->currentText(); },
+         [](TForm1& form, const Value& size) {
+             form.PointSize->setEditText(std::get<QString>(size));
+         },
+         false},
+        {key::kData, [](const TForm1& form) -> Value { return form.BarTextInput->text(); },
+         [](TForm1& form, const Value& data) {
+             form.BarTextInput->setText(std::get<QString>(data));
+         },
+         false},
+        {key::kLabelSize,
+         [](const TForm1& form) -> Value { return form.windows_.labels->LabelSize(); },
+         [](TForm1& form, const Value& size) {
+             form.windows_.labels->SetLabelSize(std::get<int>(size));
+         },
+         false},
+        {key::kLabelExplain,
+         [](const TForm1& form) -> Value {
+             return form.windows_.labels->ExplainPaste->isChecked();
+         },
+         [](TForm1& form, const Value& explain) {
+             form.windows_.labels->ExplainPaste->setChecked(std::get<bool>(explain));
+         },
+         false},
+    };
+    return choices;
+}
+
 void TForm1::FormStart() {
     windows_.about->CurVersion->setText(QString("V") + barwick::kVersionText);
     barwick::SetHintDuration(kHintMilliseconds);
@@ -41,7 +105,7 @@ void TForm1::FormStart() {
     const QString folder = barwick::settings::DataFolderPath();
     dataFolderFound_ = barwick::settings::DataFolderPresent(folder);
     if (dataFolderFound_) {
-        if (SettingsFile::Current().SectionPresent(kSettings))
+        if (SettingsFile::Current().SectionPresent(barwick::settings::kSettingsSection))
             RestoreSettings();
         else
             WriteFirstStartSettings();
@@ -62,58 +126,45 @@ int TForm1::TodayMonthStamp() const {
 
 void TForm1::RestoreSettings() {
     const SettingsFile file = SettingsFile::Current();
-    const int count = PlusOne(file.ReadInteger(kSettings, "Count", 10));
-    file.WriteInteger(kSettings, "Count", count);
+    const int count = PlusOne(std::get<int>(file.Read(key::kCount)));
+    file.Write(key::kCount, count);
     if (count == 1) {
-        file.WriteInteger(kSettings, "InstDt", TodayMonthStamp());
+        file.Write(key::kInstDt, TodayMonthStamp());
     } else {
         currentMonthStamp_ = TodayMonthStamp();
-        storedMonthStamp_ = file.ReadInteger(kSettings, "InstDt", 1001);
+        storedMonthStamp_ = std::get<int>(file.Read(key::kInstDt));
     }
-    if (file.ReadBoolean(kSettings, "HintsOff", false))
+    if (std::get<bool>(file.Read(key::kHintsOff)))
         qApp->installEventFilter(new barwick::HintsOff(this));
-    move(file.ReadInteger(kSettings, "Left", 0), file.ReadInteger(kSettings, "Top", 0));
-    const bool humanReadable = barwick::ReadFontType(file.ReadText(kSettings, "Type", "H")) ==
-                               barwick::FontType::HumanReadable;
-    TickByProgram(humanReadable ? RadioButton2 : RadioButton1);
-    TickByProgram(SizeButton(barwick::ReadSizeLetter(file.ReadText(kSettings, "FontSize", "C"))));
-    PointSize->setEditText(file.ReadText(kSettings, "PointSize", "24"));
-    BarTextInput->setText(file.ReadText(kSettings, "Data", "A1234B"));
-    windows_.labels->SetLabelSize(file.ReadInteger(kSettings, "LabelSize", 4));
-    windows_.labels->ExplainPaste->setChecked(file.ReadBoolean(kSettings, "LabelExplain", true));
+    for (const Choice& choice : Choices()) choice.restore(*this, file.Read(choice.key));
 }
 
 void TForm1::WriteFirstStartSettings() {
     const SettingsFile file = SettingsFile::Current();
-    file.WriteInteger(kSettings, "Count", 1);
-    file.WriteInteger(kSettings, "Left", x());
-    file.WriteInteger(kSettings, "Top", y());
-    file.WriteText(kSettings, "Type", "H");
-    file.WriteText(kSettings, "FontSize", "C");
-    file.WriteText(kSettings, "PointSize", "24");
-    file.WriteText(kSettings, "Data", "A1234B");
-    file.WriteInteger(kSettings, "LabelSize", 4);
-    file.WriteBoolean(kSettings, "LabelExplain", true);
-    file.WriteInteger(kSettings, "InstDt", TodayMonthStamp());
+    file.Write(key::kCount, 1);
+    for (const Choice& choice : Choices()) {
+        file.Write(choice.key, choice.firstStartFromWindow
+                                   ? choice.current(*this)
+                                   : barwick::settings::DefaultOf(choice.key));
+    }
+    file.Write(key::kInstDt, TodayMonthStamp());
 }
 
 void TForm1::ChooseReminderOrTip() {
     const SettingsFile file = SettingsFile::Current();
-    // 13 or more calendar months since the stored month.
-    if (qint64(currentMonthStamp_) - storedMonthStamp_ > 100) {
+    if (qint64(currentMonthStamp_) - storedMonthStamp_ > kReminderStampGap) {
         windows_.reminder->setStopReminder(false);
         windows_.reminder->exec();
         if (windows_.reminder->stopReminder()) {
-            file.WriteInteger(kSettings, "InstDt", currentMonthStamp_);
+            file.Write(key::kInstDt, currentMonthStamp_);
             windows_.reminder->setStopReminder(false);
         }
-        SetTipCheckBox(file.ReadBoolean(kTipOfTheDay, "Enabled", true));
-    } else if (file.SectionPresent(kTipOfTheDay)) {
-        SetTipCheckBox(file.ReadBoolean(kTipOfTheDay, "Enabled", true));
+        SetTipCheckBox(std::get<bool>(file.Read(key::kTipsEnabled)));
+    } else if (file.SectionPresent(barwick::settings::kTipOfTheDaySection)) {
+        SetTipCheckBox(std::get<bool>(file.Read(key::kTipsEnabled)));
         if (TipCheckBox->isChecked()) windows_.tip->exec();
     } else {
-        barwick::ShowWarningBox(
-            this, "The Tip-of-the-Day file could not be found! Please re-install this product.");
+        barwick::ShowWarningBox(this, TTip::kFileNotFound);
     }
 }
 
@@ -132,13 +183,6 @@ void TForm1::SetTipCheckBox(bool checked) {
 void TForm1::FormClose() {
     if (!dataFolderFound_) return;
     const SettingsFile file = SettingsFile::Current();
-    file.WriteBoolean(kTipOfTheDay, "Enabled", TipCheckBox->isChecked());
-    file.WriteInteger(kSettings, "Left", x());
-    file.WriteInteger(kSettings, "Top", y());
-    file.WriteText(kSettings, "Type", barwick::StoredFontType(SelectedFontType()));
-    file.WriteText(kSettings, "FontSize", barwick::StoredSizeLetter(SelectedSizeLetter()));
-    file.WriteText(kSettings, "PointSize", PointSize->currentText());
-    file.WriteText(kSettings, "Data", BarTextInput->text());
-    file.WriteInteger(kSettings, "LabelSize", windows_.labels->LabelSize());
-    file.WriteBoolean(kSettings, "LabelExplain", windows_.labels->ExplainPaste->isChecked());
+    file.Write(key::kTipsEnabled, TipCheckBox->isChecked());
+    for (const Choice& choice : Choices()) file.Write(choice.key, choice.current(*this));
 }

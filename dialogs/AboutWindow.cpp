@@ -46,8 +46,7 @@ TForm2::TForm2(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener)
       StaticText8(Named(NewText({}, this), "StaticText8")),
       BitBtn2(Named(new QPushButton(QIcon(":/dialogs/manual.svg"), "Manual", this), "BitBtn2")),
       BitBtn1(Named(new QPushButton(QIcon(":/dialogs/close.svg"), {}, this), "BitBtn1")),
-      dataField_(dataField),
-      opener_(opener) {
+      link_{dataField, opener} {
     setObjectName("Form2");
     setWindowTitle("About");
     setFont(barwick::DialogFont());
@@ -103,11 +102,11 @@ void TForm2::FormActivate() {
 // The About window stays open; the data field has the focus once the main window is active
 // again.
 void TForm2::CurVersionClick() {
-    dataField_->setFocus();
-    opener_.Open(QString(barwick::kUpdateCheckPrefix) + barwick::kVersionText, {});
+    link_.dataField->setFocus();
+    link_.opener.Open(QString(barwick::kUpdateCheckPrefix) + barwick::kVersionText, {});
 }
 
 // A bare name: the desktop looks for it in the program's working directory.
 void TForm2::BitBtn2Click() {
-    opener_.Open(kManual, {});
+    link_.opener.Open(kManual, {});
 }

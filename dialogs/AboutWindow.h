@@ -1,14 +1,11 @@
 #pragma once
 // The About window: the product title, the version as a link to the update-check page, the
 // maker's name and contact lines, and a button that opens the manual.
-#include "dialogs/PlacedDialog.h"
+#include "dialogs/DesktopLink.h"
+#include "shell/PlacedDialog.h"
 
 class QLabel;
 class QPushButton;
-
-namespace barwick {
-class Opener;
-}
 
 class TForm2 : public PlacedDialog {
     Q_OBJECT
@@ -39,6 +36,5 @@ class TForm2 : public PlacedDialog {
   private:
     void Arrange();
 
-    QWidget* const dataField_;
-    barwick::Opener& opener_;
+    const DesktopLink link_;
 };

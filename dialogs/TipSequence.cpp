@@ -11,8 +11,10 @@ using barwick::settings::SettingsFile;
 
 namespace {
 
-constexpr char kSection[] = "TipoftheDay";
-constexpr char kTips[] = "Tips";
+using barwick::settings::kTipsSection;
+using barwick::settings::key::kTipMaximum;
+using barwick::settings::key::kTipPosition;
+constexpr const char* kSection = barwick::settings::kTipOfTheDaySection;
 // What a read of a missing tip returns; a tip whose text is exactly this counts as missing.
 constexpr char kNoTip[] = "XXXX";
 
@@ -35,22 +37,20 @@ int PositionBefore(int position, int maximum) {
 }  // namespace
 
 void TTip::ReportMissingFile() {
-    barwick::ShowWarningBox(
-        mainWindow(),
-        "The Tip-of-the-Day file could not be found! Please re-install this product.");
+    barwick::ShowWarningBox(mainWindow(), kFileNotFound);
 }
 
 void TTip::ShowNextTip() {
     const SettingsFile file = SettingsFile::Current();
     if (!file.SectionPresent(kSection)) return ReportMissingFile();
     Memo1->clear();
-    int position = file.ReadInteger(kSection, "Position", 0);
-    const int maximum = file.ReadInteger(kSection, "Maximum", 1);
-    QString tip = file.ReadText(kTips, QString::number(position), kNoTip);
+    int position = file.ReadInteger(kSection, kTipPosition, 0);
+    const int maximum = file.ReadInteger(kSection, kTipMaximum, 1);
+    QString tip = file.ReadText(kTipsSection, QString::number(position), kNoTip);
     if (tip == kNoTip) {
         position = 0;
-        file.WriteInteger(kSection, "Position", position);
-        tip = file.ReadText(kTips, QString::number(position), kNoTip);
+        file.WriteInteger(kSection, kTipPosition, position);
+        tip = file.ReadText(kTipsSection, QString::number(position), kNoTip);
         if (tip == kNoTip) {
             barwick::ShowWarningBox(
                 mainWindow(), "The Tip-of-the-Day file is bad! Please re-install this product.");
@@ -59,15 +59,15 @@ void TTip::ShowNextTip() {
     }
     TipLabel->setText(Counter(position, maximum));
     Memo1->setPlainText(tip);
-    file.WriteInteger(kSection, "Position", Stepped(position, 1));
+    file.WriteInteger(kSection, kTipPosition, Stepped(position, 1));
 }
 
 void TTip::PreviousTip() {
     const SettingsFile file = SettingsFile::Current();
     if (!file.SectionPresent(kSection)) return ReportMissingFile();
-    const int position = file.ReadInteger(kSection, "Position", 0);
+    const int position = file.ReadInteger(kSection, kTipPosition, 0);
     // Maximum defaults to 0 here, not to 1 as for the counter.
-    file.WriteInteger(kSection, "Position",
-                      PositionBefore(position, file.ReadInteger(kSection, "Maximum", 0)));
+    file.WriteInteger(kSection, kTipPosition,
+                      PositionBefore(position, file.ReadInteger(kSection, kTipMaximum, 0)));
     ShowNextTip();
 }

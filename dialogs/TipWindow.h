@@ -2,7 +2,7 @@
 // The tip-of-the-day window. It keeps no state of its own: each step reads the position of
 // the next tip from the settings file, shows that tip and writes the position back, so the
 // sequence goes on where it stopped, across openings and across runs.
-#include "dialogs/PlacedDialog.h"
+#include "shell/PlacedDialog.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -12,6 +12,10 @@ class TTip : public PlacedDialog {
     Q_OBJECT
   public:
     explicit TTip(QWidget* mainWindow);
+
+    // Shown when the settings file holds no tips.
+    static constexpr char kFileNotFound[] =
+        "The Tip-of-the-Day file could not be found! Please re-install this product.";
 
     QLabel* const Image1;
     QPlainTextEdit* const Memo1;

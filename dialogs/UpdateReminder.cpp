@@ -37,8 +37,7 @@ TForm4::TForm4(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener)
           Named(new QPushButton("&Stop Showing This Message", this), "StopUpdateCheck")),
       CheckUpdate(Named(new QPushButton("&Yes", this), "CheckUpdate")),
       NoUpdate(Named(new QPushButton("&No", this), "NoUpdate")),
-      dataField_(dataField),
-      opener_(opener) {
+      link_{dataField, opener} {
     setObjectName("Form4");
     setWindowTitle("Update");
     setFont(barwick::DialogFont("Tahoma"));
@@ -81,8 +80,8 @@ void TForm4::FormActivate() {
 }
 
 void TForm4::CheckUpdateClick() {
-    opener_.Open(barwick::kUpdatePage, {});
-    dataField_->setFocus();
+    link_.opener.Open(barwick::kUpdatePage, {});
+    link_.dataField->setFocus();
     close();
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 // The update reminder shown at start-up. Its Stop Showing This Message button raises the
 // stop-reminder flag, which the start-up sequence reads once the window has closed.
-#include "dialogs/PlacedDialog.h"
+#include "dialogs/DesktopLink.h"
+#include "shell/PlacedDialog.h"
 
 class QLabel;
 class QPushButton;
-
-namespace barwick {
-class Opener;
-}
 
 class TForm4 : public PlacedDialog {
     Q_OBJECT
@@ -40,7 +37,6 @@ class TForm4 : public PlacedDialog {
   private:
     void Arrange();
 
-    QWidget* const dataField_;
-    barwick::Opener& opener_;
+    const DesktopLink link_;
     bool stopReminder_ = false;
 };

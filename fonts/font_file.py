@@ -6,7 +6,6 @@ from fontTools.misc.timeTools import timestampFromString
 
 import layout
 
-VERSION = 6.0
 # A fixed date keeps the files identical from build to build, so installing them again
 # finds nothing changed.
 TIMESTAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
@@ -18,15 +17,16 @@ def glyph_name(char):
     return "space" if char == " " else UV2AGL[ord(char)]
 
 
-def write_font(path, names, glyphs):
-    """glyphs maps each character to (glyph, advance); .notdef is added empty."""
+def write_font(path, names, glyphs, version):
+    """glyphs maps each character to (glyph, advance); .notdef is added empty. version is the
+    font revision, a number."""
     notdef = glyphs[" "]
     order = [".notdef"] + [glyph_name(c) for c in glyphs]
     outlines = {".notdef": notdef[0]} | {glyph_name(c): g for c, (g, _) in glyphs.items()}
     advances = {".notdef": notdef[1]} | {glyph_name(c): a for c, (_, a) in glyphs.items()}
 
     builder = FontBuilder(layout.UNITS_PER_EM, isTTF=True)
-    builder.updateHead(fontRevision=VERSION, created=TIMESTAMP, modified=TIMESTAMP)
+    builder.updateHead(fontRevision=version, created=TIMESTAMP, modified=TIMESTAMP)
     builder.setupGlyphOrder(order)
     builder.setupCharacterMap({ord(c): glyph_name(c) for c in glyphs})
     builder.setupGlyf(outlines)

@@ -1,7 +1,8 @@
 """Generates the twelve Tarnwick Codabar fonts: size letters a to f, each with bars only
 and human-readable (HR, the characters printed under the bars).
 
-usage: generate_fonts.py TEXT_FONT LICENCE OUT_DIR
+usage: generate_fonts.py VERSION TEXT_FONT LICENCE OUT_DIR
+VERSION is the program's version (major.minor), which the fonts carry as their revision;
 TEXT_FONT is the TrueType face the HR text outlines come from, LICENCE its licence, which
 is copied beside the fonts.
 """
@@ -13,7 +14,7 @@ from dataclasses import dataclass
 
 import layout
 from codabar_patterns import CHARACTERS
-from font_file import VERSION, write_font
+from font_file import write_font
 from outlines import TextOutlines, character_glyph, empty_glyph
 
 LICENCE_FILE = "LICENSE-DejaVu.txt"
@@ -55,14 +56,14 @@ def glyphs_of(spec, text):
     return glyphs
 
 
-def names_of(spec, licence_text):
+def names_of(spec, licence_text, version):
     names = {
         "copyright": OWN_NOTICE + (TEXT_NOTICE if spec.human_readable else ""),
         "familyName": spec.family,
         "styleName": "Regular",
-        "uniqueFontIdentifier": f"Barwick: {spec.family}: {VERSION:.3f}",
+        "uniqueFontIdentifier": f"Barwick: {spec.family}: {version:.3f}",
         "fullName": spec.family,
-        "version": f"Version {VERSION:.3f}",
+        "version": f"Version {version:.3f}",
         "psName": spec.family.replace(" ", "-", 1).replace(" ", ""),
     }
     if spec.human_readable:
@@ -70,18 +71,19 @@ def names_of(spec, licence_text):
     return names
 
 
-def main(text_font, licence, out_dir):
+def main(version, text_font, licence, out_dir):
+    version = float(version)
     os.makedirs(out_dir, exist_ok=True)
     text = TextOutlines(text_font)
     with open(licence, encoding="utf-8") as file:
         licence_text = file.read()
     for spec in font_specs():
-        write_font(os.path.join(out_dir, spec.file_name), names_of(spec, licence_text),
-                   glyphs_of(spec, text))
+        write_font(os.path.join(out_dir, spec.file_name), names_of(spec, licence_text, version),
+                   glyphs_of(spec, text), version)
     shutil.copyfile(licence, os.path.join(out_dir, LICENCE_FILE))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -20,6 +20,11 @@ int IntegerOr(const QString& text, int defaultValue) {
     }
 }
 
+template <class... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
 }  // namespace
 
 SettingsFile::SettingsFile(QString path) : path_(std::move(path)) {}
@@ -58,6 +63,29 @@ void SettingsFile::WriteBoolean(const QString& section, const QString& key, bool
 void SettingsFile::WriteText(const QString& section, const QString& key,
                              const QString& value) const {
     WriteIniValue(path_, section, key, value);
+}
+
+Value DefaultOf(const Key& key) {
+    return std::visit(Overloaded{[](int value) -> Value { return value; },
+                                 [](bool value) -> Value { return value; },
+                                 [](const char* value) -> Value { return QString(value); }},
+                      key.defaultValue);
+}
+
+Value SettingsFile::Read(const Key& key) const {
+    return std::visit(
+        Overloaded{
+            [&](int value) -> Value { return ReadInteger(key.section, key.name, value); },
+            [&](bool value) -> Value { return ReadBoolean(key.section, key.name, value); },
+            [&](const QString& value) -> Value { return ReadText(key.section, key.name, value); }},
+        DefaultOf(key));
+}
+
+void SettingsFile::Write(const Key& key, const Value& value) const {
+    std::visit(Overloaded{[&](int number) { WriteInteger(key.section, key.name, number); },
+                          [&](bool flag) { WriteBoolean(key.section, key.name, flag); },
+                          [&](const QString& text) { WriteText(key.section, key.name, text); }},
+               value);
 }
 
 }  // namespace barwick::settings

@@ -1,7 +1,6 @@
 #include "output/exportwindow/ExportWindow.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -70,7 +69,7 @@ QString FirstSaveFolder() {
 }  // namespace
 
 TConvert2::TConvert2(QWidget* mainWindow, std::function<barwick::ExportSource()> source)
-    : QDialog(mainWindow),
+    : PlacedDialog(mainWindow, kOffsetFromMainWindow),
       GroupBox1(Named(new QGroupBox(" Bitmap Resolution ", this), "GroupBox1")),
       RB300(Named(new QRadioButton("300 dpi", GroupBox1), "RB300")),
       RB600(Named(new QRadioButton("600 dpi", GroupBox1), "RB600")),
@@ -79,7 +78,6 @@ TConvert2::TConvert2(QWidget* mainWindow, std::function<barwick::ExportSource()>
       BitBtn1(Named(NewButton("E&xit", ":/export/exit.svg", this), "BitBtn1")),
       MakeGraphic(Named(NewButton("&Save As", ":/export/save.svg", this), "MakeGraphic")),
       SaveDialog1(NewSaveDialog(this)),
-      mainWindow_(mainWindow),
       source_(std::move(source)) {
     setObjectName("Convert2");
     setWindowTitle("Convert to bmp, gif, jpg, or png");
@@ -108,15 +106,6 @@ TConvert2::TConvert2(QWidget* mainWindow, std::function<barwick::ExportSource()>
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
     connect(MakeGraphic, &QPushButton::clicked, this, &TConvert2::MakeGraphicClick);
-}
-
-bool TConvert2::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return QDialog::event(event);
-}
-
-void TConvert2::FormActivate() {
-    move(mainWindow_->pos() + kOffsetFromMainWindow);
 }
 
 void TConvert2::MakeGraphicClick() {

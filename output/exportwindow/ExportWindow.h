@@ -2,18 +2,18 @@
 // The export window: the resolution to draw at, Save As and Exit. It lives for the whole run,
 // so the resolution choice and the save dialog's last name and filter are kept between
 // showings.
-#include <QDialog>
 #include <functional>
 #include <optional>
 
 #include "output/Export.h"
+#include "shell/PlacedDialog.h"
 
 class QFileDialog;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-class TConvert2 : public QDialog {
+class TConvert2 : public PlacedDialog {
     Q_OBJECT
   public:
     // source is asked at Save As for what the main window shows at that moment.
@@ -29,17 +29,12 @@ class TConvert2 : public QDialog {
     QFileDialog* const SaveDialog1;
 
     // Handlers.
-    void FormActivate();
     void MakeGraphicClick();
-
-  protected:
-    bool event(QEvent* event) override;
 
   private:
     barwick::Resolution ChosenResolution() const;
     std::optional<barwick::ExportTarget> AskForTarget();
 
-    QWidget* const mainWindow_;
     const std::function<barwick::ExportSource()> source_;
     QString lastFileName_;
 };

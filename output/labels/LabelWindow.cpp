@@ -1,7 +1,6 @@
 #include "output/labels/LabelWindow.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -52,7 +51,7 @@ int ContentColumn(int frame) {
 }  // namespace
 
 TForm3::TForm3(LabelWindowHost host)
-    : QDialog(host.mainWindow),
+    : PlacedDialog(host.mainWindow, kOffsetFromMainWindow),
       Label1(Named(BoldText("What size label do you want to print?", this), "Label1")),
       Label(Named(new QGroupBox("Label Size ", this), "Label")),
       GroupBox1(Named(new QGroupBox("Labels / Sheet ", this), "GroupBox1")),
@@ -120,15 +119,6 @@ void TForm3::Arrange() {
     commands->addWidget(ExitLabels);
     commands->addWidget(PrintLabels);
     layout->addLayout(commands, kButtonRow, 0, 1, columns);
-}
-
-bool TForm3::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
-    return QDialog::event(event);
-}
-
-void TForm3::FormActivate() {
-    move(host_.mainWindow->pos() + kOffsetFromMainWindow);
 }
 
 int TForm3::LabelSize() const {

@@ -2,10 +2,11 @@
 // The label printing window: the user picks a label size, and Print Labels puts the bar code
 // on the clipboard and opens the matching label-sheet template from the data folder in the
 // word processor, where the user pastes and prints.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
+
+#include "shell/PlacedDialog.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -29,7 +30,7 @@ struct LabelWindowHost {
     barwick::Opener& opener;
 };
 
-class TForm3 : public QDialog {
+class TForm3 : public PlacedDialog {
     Q_OBJECT
   public:
     explicit TForm3(LabelWindowHost host);
@@ -40,7 +41,6 @@ class TForm3 : public QDialog {
     void SetLabelSize(int value);
 
     // Handlers.
-    void FormActivate();
     void ExitLabelsClick();
     void PrintLabelsClick();
 
@@ -60,9 +60,6 @@ class TForm3 : public QDialog {
     QCheckBox* const ExplainPaste;
     QPushButton* const ExitLabels;
     QPushButton* const PrintLabels;
-
-  protected:
-    bool event(QEvent* event) override;
 
   private:
     std::array<QRadioButton*, 9> SizeButtons() const {

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr char kTitle[] = "Barwick Utility 6.0";
-
 struct Topic {
     QString heading;
     QString html;
@@ -66,9 +64,11 @@ QImage Window(const QString& name, const QString& tipsFile) {
     if (name == "tip") {
         const barwick::settings::SettingsFile tips(tipsFile);
         TTip tip(&main);
-        tip.TipLabel->setText(
-            QString("Tip 1 of %1").arg(tips.ReadInteger("TipoftheDay", "Maximum", 0) + 1));
-        tip.Memo1->setPlainText(tips.ReadText("Tips", "0", {}));
+        tip.TipLabel->setText(QString("Tip 1 of %1")
+                                  .arg(tips.ReadInteger(barwick::settings::kTipOfTheDaySection,
+                                                        barwick::settings::key::kTipMaximum, 0) +
+                                       1));
+        tip.Memo1->setPlainText(tips.ReadText(barwick::settings::kTipsSection, "0", {}));
         return tip.grab().toImage();
     }
     if (name == "about") {
@@ -100,24 +100,28 @@ QStringList PictureSources(const QString& html) {
     return sources;
 }
 
+QString Between(const QString& text, const QString& open, const QString& close) {
+    const qsizetype start = text.indexOf(open);
+    const qsizetype end = text.indexOf(close, start);
+    if (start < 0 || end < 0) Fail("the source has no " + open + "..." + close);
+    return text.mid(start + open.size(), end - start - open.size());
+}
+
+QString Title(const QString& html) {
+    return Between(html, "<title>", "</title>");
+}
+
 void WritePdf(const QString& html, const QMap<QString, QImage>& pictures, const QString& path) {
     QTextDocument document;
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
         document.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
     document.setHtml(html);
     QPdfWriter writer(path);
-    writer.setTitle(kTitle);
+    writer.setTitle(Title(html));
     writer.setCreator(barwick::kMakerName);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     document.print(&writer);
-}
-
-QString Between(const QString& text, const QString& open, const QString& close) {
-    const qsizetype start = text.indexOf(open);
-    const qsizetype end = text.indexOf(close, start);
-    if (start < 0 || end < 0) Fail("the source has no " + open + "..." + close);
-    return text.mid(start + open.size(), end - start - open.size());
 }
 
 // The introduction before the first second-level heading, then one topic per heading.
@@ -166,7 +170,8 @@ void WriteHelpSources(const QString& html, const QMap<QString, QImage>& pictures
 
     const auto [introduction, topics] = SplitTopics(html);
     QString list = "<ul>\n";
-    QString contents = ContentsEntry(kTitle, "index.html") + "<UL>\n";
+    const QString title = Title(html);
+    QString contents = ContentsEntry(title, "index.html") + "<UL>\n";
     QString pageFiles = "index.html\n";
     for (std::size_t i = 0; i < topics.size(); ++i) {
         WriteText(folder.filePath(TopicFile(i)),
@@ -175,8 +180,7 @@ void WriteHelpSources(const QString& html, const QMap<QString, QImage>& pictures
         contents += ContentsEntry(topics[i].heading, TopicFile(i));
         pageFiles += TopicFile(i) + "\n";
     }
-    WriteText(folder.filePath("index.html"),
-              Page(kTitle, withFiles(introduction) + list + "</ul>"));
+    WriteText(folder.filePath("index.html"), Page(title, withFiles(introduction) + list + "</ul>"));
     WriteText(
         folder.filePath("barwick.hhc"),
         "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\">\n<HTML><HEAD></HEAD><BODY>\n<UL>\n" +
@@ -186,7 +190,7 @@ void WriteHelpSources(const QString& html, const QMap<QString, QImage>& pictures
                       "Contents file=barwick.hhc\nDefault topic=index.html\n"
                       "Display compile progress=No\nLanguage=0x409 English (United States)\n"
                       "Title=") +
-                  kTitle + "\n\n[FILES]\n" + pageFiles + pictureFiles);
+                  title + "\n\n[FILES]\n" + pageFiles + pictureFiles);
 }
 
 }  // namespace
@@ -196,7 +200,8 @@ int main(int argc, char* argv[]) {
     if (argc != 5) Fail("usage: barwick_manual SOURCE.html TIPS.ini MANUAL.pdf HELP-FOLDER");
     const QFileInfo source(QString::fromLocal8Bit(argv[1]));
     const QString tipsFile = QString::fromLocal8Bit(argv[2]);
-    const QString html = ReadText(source.filePath());
+    // The source leaves the version to the build.
+    const QString html = ReadText(source.filePath()).replace("@VERSION@", barwick::kVersionText);
     QMap<QString, QImage> pictures;
     for (const QString& picture : PictureSources(html))
         pictures[picture] = Picture(picture, source.dir(), tipsFile);

@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "PrivateHome.h"
+#include "tests/support/PrivateHome.h"
 #include "TestServices.h"
 #include "app/ApplicationWindows.h"
 #include "settings/SettingsFile.h"

@@ -19,14 +19,14 @@
 #include "dialogs/TipWindow.h"
 #include "dialogs/UpdateReminder.h"
 #include "output/labels/LabelWindow.h"
+#include "shell/Version.h"
 
 namespace {
 
 // A tips section for the starts that show the tip of the day.
 constexpr char kOneTip[] = "[Tips]\n0=the only tip\n";
 
-constexpr char kMissingTips[] =
-    "The Tip-of-the-Day file could not be found! Please re-install this product.";
+constexpr const char* kMissingTips = TTip::kFileNotFound;
 
 // The keys of a section in the order the file holds them.
 QStringList SectionKeys(const QByteArray& ini, const QByteArray& section) {
@@ -105,7 +105,8 @@ class StartupTest : public QObject {
         CheckInitialChoices(form);
         QCOMPARE(form.TipCheckBox->isChecked(), tipShown);
         QCOMPARE(answerer.names(), tipShown ? std::vector<QString>{"Tip"} : std::vector<QString>{});
-        QCOMPARE(form.otherWindows().about->CurVersion->text(), "V6.0");
+        QCOMPARE(form.otherWindows().about->CurVersion->text(),
+                 QString("V") + barwick::kVersionText);
         QCOMPARE(form.BitBtn1->toolTipDuration(), 6000);
         QCOMPARE(program.focus(), form.BarTextInput);
     }

@@ -9,6 +9,7 @@
 
 #include "dialogs/AboutWindow.h"
 #include "dialogs/UpdateReminder.h"
+#include "shell/Version.h"
 #include "tests/app/ModalAnswerer.h"
 #include "tests/shell/Recorders.h"
 
@@ -69,7 +70,7 @@ class AboutAndReminderTest : public QObject {
         QCOMPARE(about.BitBtn2->toolTip(), "Display the product manual");
         QCOMPARE(about.BitBtn1->text(), "");
         QCOMPARE(about.BitBtn1->toolTip(), "Return to the program");
-        about.CurVersion->setText("V6.0");
+        about.CurVersion->setText(QString("V") + barwick::kVersionText);
         QDialog::DialogCode result = QDialog::Accepted;
         RunModal(about, [&](QDialog&) {
             QCOMPARE(about.pos(), main_->window.pos() + QPoint(139, 109));
@@ -81,7 +82,7 @@ class AboutAndReminderTest : public QObject {
                 QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->objectName()));
             }
             QTest::keyClick(&about, Qt::Key_Escape);
-            QVERIFY(about.isVisible());  // Escape does nothing
+            QVERIFY(about.isVisible());                            // Escape does nothing
             QTest::mouseClick(about.CurVersion, Qt::RightButton);  // opens nothing
             QTest::mouseClick(about.CurVersion, Qt::LeftButton);
             QVERIFY(about.isVisible());
@@ -92,7 +93,9 @@ class AboutAndReminderTest : public QObject {
         });
         QCOMPARE(result, QDialog::Rejected);
         QCOMPARE(opener_.opened,
-                 (Opened{{"http://barwick.example/file/update.php?v=brwkcoda-6.0", ""},
+                 (Opened{{QString("http://barwick.example/file/update.php?v=brwkcoda-") +
+                              barwick::kVersionText,
+                          ""},
                          {"Zuzovede.pdf", ""}}));
         QCOMPARE(main_->window.focusWidget(), main_->dataField);
     }

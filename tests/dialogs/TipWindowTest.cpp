@@ -13,12 +13,11 @@
 #include "dialogs/TipWindow.h"
 #include "settings/SettingsFile.h"
 #include "tests/app/ModalAnswerer.h"
-#include "tests/app/PrivateHome.h"
+#include "tests/support/PrivateHome.h"
 
 namespace {
 
-constexpr char kMissingFile[] =
-    "The Tip-of-the-Day file could not be found! Please re-install this product.";
+constexpr const char* kMissingFile = TTip::kFileNotFound;
 constexpr char kBadFile[] = "The Tip-of-the-Day file is bad! Please re-install this product.";
 constexpr char kFiveTips[] = "[Tips]\n0=tip zero\n1=tip one\n2=tip two\n3=tip three\n4=tip four\n";
 

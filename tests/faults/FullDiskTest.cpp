@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include "tests/faults/ChildRun.h"
-#include "tests/faults/Scratch.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/Scratch.h"
 
 namespace barwick::test {
 namespace {

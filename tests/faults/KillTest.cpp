@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "settings/SettingsFile.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick::settings {
 namespace {

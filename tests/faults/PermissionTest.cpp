@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/faults/ChildRun.h"
-#include "tests/faults/Scratch.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/Scratch.h"
 
 namespace barwick::test {
 namespace {

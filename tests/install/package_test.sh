@@ -2,10 +2,11 @@
 # The Debian package made from the built tree: its files, its control fields, lintian's
 # verdict, and the unpacked barwick-cli making a bar code that scans in the packaged fonts.
 . "$(dirname "$0")/lib.sh"
-barcode_scan=${1:?usage: package_test.sh BARCODE-SCAN}
+barcode_scan=${1:?usage: package_test.sh BARCODE-SCAN VERSION}
+version=${2:?usage: package_test.sh BARCODE-SCAN VERSION}
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >/dev/null
-deb=$(echo "$scratch"/package/barwick_6.0_*.deb)
-[ -f "$deb" ] || fail "cpack made no barwick_6.0 package: $(ls "$scratch/package")"
+deb=$(echo "$scratch"/package/barwick_"$version"_*.deb)
+[ -f "$deb" ] || fail "cpack made no barwick_$version package: $(ls "$scratch/package")"
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
@@ -14,7 +15,7 @@ expect_tree "$root/usr" "the package"
 
 # Control fields: the version, the libraries found by dpkg-shlibdeps and the runtime tools.
 field() { dpkg-deb -f "$deb" "$1"; }
-[ "$(field Version)" = 6.0 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 for need in libqt6widgets6 libjpeg62-turbo fontconfig xdg-utils qt6-qpa-plugins; do
     field Depends | grep -qw -- "$need" || fail "Depends lacks $need: $(field Depends)"
 done
@@ -38,7 +39,7 @@ cat >"$scratch/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$scratch/fonts.conf
 cli=$root/usr/bin/barwick-cli
-[ "$("$cli" --version)" = "barwick-cli 6.0" ] || fail "--version says $("$cli" --version)"
+[ "$("$cli" --version)" = "barwick-cli $version" ] || fail "--version says $("$cli" --version)"
 [ "$("$cli" check a1234b)" = a1234b ] || fail "check a1234b"
 if "$cli" check A12 2>/dev/null; then fail "check accepted A12"; fi
 "$cli" export --dpi 300 A1234B "$scratch/code.png" || fail "export failed"

@@ -6,7 +6,7 @@
 
 #include "encoding/Error.h"
 #include "output/BarCodePicture.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "output/BarCodePicture.h"
 #include "tests/output/ExternalTool.h"
-#include "tests/output/QtPrinting.h"
 #include "tests/support/BarCodeReadings.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {

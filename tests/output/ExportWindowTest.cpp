@@ -16,7 +16,8 @@
 #include "output/exportwindow/ExportWindow.h"
 #include "tests/output/ExternalTool.h"
 #include "tests/support/BarCodeReadings.h"
-#include "tests/support/TemporaryHome.h"
+#include "tests/support/MagickFormat.h"
+#include "tests/support/PrivateHome.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ class ExportWindowTest : public QObject {
     void firstSaveOpensInAFolderTheUserCanWriteTo() {
         QFETCH(QStringList, folders);
         QFETCH(QString, first);
-        const TemporaryHome home;
+        const PrivateHome home;
         for (const QString& folder : folders) QVERIFY(QDir(home.path()).mkpath(folder));
         const QString elsewhere = home.path() + "/elsewhere";
         QVERIFY(QDir().mkpath(elsewhere));
@@ -208,19 +209,19 @@ class ExportWindowTest : public QObject {
         QTest::addColumn<QString>("format");
         QTest::newRow("bmp") << 1 << "label"
                              << "label.bmp"
-                             << "BMP3";
-        QTest::newRow("gif replaces png") << 2 << "label.png"
-                                          << "label.gif"
-                                          << "GIF";
-        QTest::newRow("gif replaces extension") << 2 << "my.label"
-                                                << "my.gif"
-                                                << "GIF";
+                             << barwick::test::ImageMagickName(barwick::PictureFormat::Bmp);
+        QTest::newRow("gif replaces png")
+            << 2 << "label.png"
+            << "label.gif" << barwick::test::ImageMagickName(barwick::PictureFormat::Gif);
+        QTest::newRow("gif replaces extension")
+            << 2 << "my.label"
+            << "my.gif" << barwick::test::ImageMagickName(barwick::PictureFormat::Gif);
         QTest::newRow("jpg") << 3 << "label.jpg"
                              << "label.jpg"
-                             << "JPEG";
+                             << barwick::test::ImageMagickName(barwick::PictureFormat::Jpg);
         QTest::newRow("png") << 4 << "label"
                              << "label.png"
-                             << "PNG";
+                             << barwick::test::ImageMagickName(barwick::PictureFormat::Png);
     }
     void savesInTheFormatOfTheChosenFilter() {
         QFETCH(int, filterIndex);

@@ -6,7 +6,7 @@
 #include "output/PictureFormat.h"
 #include "output/PictureGeometry.h"
 #include "output/PictureLimits.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {

@@ -8,7 +8,7 @@
 #include "encoding/Error.h"
 #include "output/PictureFile.h"
 #include "tests/output/ExternalTool.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {

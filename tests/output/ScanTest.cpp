@@ -6,8 +6,9 @@
 #include "output/BarCodePicture.h"
 #include "output/Export.h"
 #include "tests/output/ExternalTool.h"
-#include "tests/output/QtPrinting.h"
 #include "tests/support/BarCodeReadings.h"
+#include "tests/support/MagickFormat.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {
@@ -20,20 +21,6 @@ struct ScanCase {
     const char* family;
     bool sizeA;
 };
-
-QString ImageMagickName(PictureFormat format) {
-    switch (format) {
-        case PictureFormat::Bmp:
-            return "BMP3";
-        case PictureFormat::Gif:
-            return "GIF";
-        case PictureFormat::Jpg:
-            return "JPEG";
-        default:
-            break;
-    }
-    return "PNG";
-}
 
 class ScanTest : public testing::TestWithParam<ScanCase> {};
 
@@ -49,9 +36,10 @@ TEST_P(ScanTest, PictureOpensAndScans) {
         return std::optional<ExportTarget>({path, c.format});
     });
     ASSERT_TRUE(written);
-    EXPECT_EQ(
-        test::Identify(path),
-        QString("%1 %2x%3").arg(ImageMagickName(c.format)).arg(size.width()).arg(size.height()));
+    EXPECT_EQ(test::Identify(path), QString("%1 %2x%3")
+                                        .arg(test::ImageMagickName(c.format))
+                                        .arg(size.width())
+                                        .arg(size.height()));
     EXPECT_EQ(test::ReadCodabarFile(path), test::EachReads(kBarCode));
 }
 

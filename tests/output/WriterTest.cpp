@@ -7,8 +7,9 @@
 
 #include "output/PictureFile.h"
 #include "tests/output/ExternalTool.h"
-#include "tests/output/QtPrinting.h"
 #include "tests/output/TestPictures.h"
+#include "tests/support/MagickFormat.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {
@@ -47,8 +48,8 @@ quint32 LittleEndian(const QByteArray& bytes, qsizetype at, int size) {
 
 TEST_F(WriterTest, BmpAndPngKeepEveryPixel) {
     for (const TestPicture& picture : test::TestPictures()) {
-        for (const auto& [format, name] :
-             {std::pair{PictureFormat::Bmp, "BMP3"}, std::pair{PictureFormat::Png, "PNG"}}) {
+        for (const PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
+            const QString name = test::ImageMagickName(format);
             SCOPED_TRACE((picture.name + " " + name).toStdString());
             const QString path = Write(picture.image, format, picture.name);
             EXPECT_EQ(test::Identify(path), QString("%1 %2x%3")

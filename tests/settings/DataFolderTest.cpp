@@ -6,10 +6,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "PrivateHome.h"
-#include "QtPrinting.h"
 #include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick::settings {
 namespace {
@@ -42,23 +42,29 @@ TEST(DataFolderTest, MonthStamp) {
     for (const auto& c : cases) EXPECT_EQ(MonthStamp(c.year, c.month), c.stamp) << c.year;
 }
 
-TEST_F(PrivateHome, DataFolderFollowsTheDocumentsFolder) {
+// Each test in a home of its own.
+class PrivateHomeTest : public testing::Test {
+  protected:
+    PrivateHome home_;
+};
+
+TEST_F(PrivateHomeTest, DataFolderFollowsTheDocumentsFolder) {
     EXPECT_EQ(DataFolderPath(), home_.path() + "/Documents/Barwick/");
-    SetDocumentsDir("\"$HOME/Papers\"");
+    home_.SetDocumentsDir("\"$HOME/Papers\"");
     EXPECT_EQ(DataFolderPath(), home_.path() + "/Papers/Barwick/");
-    SetDocumentsDir("\"" + home_.path().toLocal8Bit() + "/Schriftstücke\"");
+    home_.SetDocumentsDir("\"" + home_.path().toLocal8Bit() + "/Schriftstücke\"");
     EXPECT_EQ(DataFolderPath(), home_.path() + QStringLiteral("/Schriftstücke/Barwick/"));
 }
 
-TEST_F(PrivateHome, SettingsFilePathIsBuiltAfreshEachTime) {
+TEST_F(PrivateHomeTest, SettingsFilePathIsBuiltAfreshEachTime) {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     EXPECT_EQ(SettingsFilePath(), home_.path() + "/Documents/Barwick/" + program + "tips.ini");
-    SetDocumentsDir("\"$HOME/Elsewhere\"");
+    home_.SetDocumentsDir("\"$HOME/Elsewhere\"");
     EXPECT_EQ(SettingsFilePath(), home_.path() + "/Elsewhere/Barwick/" + program + "tips.ini");
     EXPECT_EQ(SettingsFile::Current().path(), SettingsFilePath());
 }
 
-TEST_F(PrivateHome, DataFolderPresentOnlyAsAFolder) {
+TEST_F(PrivateHomeTest, DataFolderPresentOnlyAsAFolder) {
     EXPECT_FALSE(DataFolderPresent(DataFolderPath()));
     ASSERT_TRUE(QDir(home_.path()).mkpath("Documents"));
     QFile plainFile(home_.path() + "/Documents/Barwick");
@@ -70,7 +76,7 @@ TEST_F(PrivateHome, DataFolderPresentOnlyAsAFolder) {
     EXPECT_TRUE(DataFolderPresent(DataFolderPath()));
 }
 
-TEST_F(PrivateHome, CurrentFileWritesIntoTheDataFolder) {
+TEST_F(PrivateHomeTest, CurrentFileWritesIntoTheDataFolder) {
     ASSERT_TRUE(QDir(home_.path()).mkpath("Documents/Barwick"));
     SettingsFile::Current().WriteText("Settings", "Data", "A1234B");
     EXPECT_EQ(SettingsFile(SettingsFilePath()).ReadText("Settings", "Data", ""), QString("A1234B"));

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ScratchFolder.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/Scratch.h"
 
 namespace barwick::settings {
 namespace {
@@ -41,9 +42,9 @@ const QByteArray kStoredValues =
     "[Tips]\n"
     "0=A tip\n";
 
-class IniReadTest : public ScratchFolder {
+class IniReadTest : public testing::Test, protected test::Scratch {
   protected:
-    void SetUp() override { Put(kStoredValues); }
+    void SetUp() override { Put(kFile, kStoredValues); }
     SettingsFile File() const { return SettingsFile(Path()); }
 };
 
@@ -108,7 +109,7 @@ TEST_F(IniReadTest, SectionPresentNeedsAKey) {
 }
 
 TEST_F(IniReadTest, MissingOrUnreadableFileReadsAsDefaults) {
-    for (const QString& path : {Path("absent.ini"), dir_.path()}) {
+    for (const QString& path : {Path("absent.ini"), path()}) {
         const SettingsFile file(path);
         EXPECT_FALSE(file.SectionPresent("Settings"));
         EXPECT_EQ(file.ReadInteger("Settings", "Count", 10), 10);

@@ -2,14 +2,15 @@
 
 #include <QStringDecoder>
 
-#include "ScratchFolder.h"
 #include "encoding/Error.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/Scratch.h"
 
 namespace barwick::settings {
 namespace {
 
-class IniWriteTest : public ScratchFolder {
+class IniWriteTest : public testing::Test, protected test::Scratch {
   protected:
     SettingsFile File() const { return SettingsFile(Path()); }
 };
@@ -39,7 +40,7 @@ TEST_F(IniWriteTest, OneWriteChangesOnlyItsOwnLine) {
     };
     for (const auto& c : cases) {
         QFile::remove(Path());
-        if (c.before) Put(c.before);
+        if (c.before) Put(kFile, c.before);
         File().WriteText(c.section, c.key, "v");
         EXPECT_EQ(Bytes(), QByteArray(c.after)) << c.what;
     }
@@ -67,7 +68,8 @@ TEST_F(IniWriteTest, Utf16FilesStayUtf16) {
         const auto encode = [&](const QString& text) {
             return c.bom + QByteArray(encoder.encode(text));
         };
-        Put(encode(QStringLiteral("[Tips]\r\n0=Grüße €\r\n[TipoftheDay]\r\nPosition=1\r\n")));
+        Put(kFile,
+            encode(QStringLiteral("[Tips]\r\n0=Grüße €\r\n[TipoftheDay]\r\nPosition=1\r\n")));
         EXPECT_EQ(File().ReadText("Tips", "0", ""), QStringLiteral("Grüße €"));
         EXPECT_EQ(File().ReadInteger("TipoftheDay", "Position", 0), 1);
 
@@ -104,7 +106,7 @@ TEST_F(IniWriteTest, OtherEncodingsAreKept) {
          QStringLiteral("€"), "[S]\nName=Grüße\nNew=€\n"},
     };
     for (const auto& c : cases) {
-        Put(c.before);
+        Put(kFile, c.before);
         File().WriteText("S", "New", c.value);
         EXPECT_EQ(Bytes(), c.after) << c.what;
         EXPECT_EQ(File().ReadText("S", "New", ""), c.value) << c.what;
@@ -126,7 +128,7 @@ TEST_F(IniWriteTest, EntriesThatWouldSplitAreRefused) {
         {"Settings", "Data=x", "v"},
     };
     for (const auto& c : cases) {
-        Put(before);
+        Put(kFile, before);
         try {
             File().WriteText(c.section, c.key, c.value);
             ADD_FAILURE() << "written: " << c.section << '/' << c.key << '=' << c.value;

@@ -5,16 +5,18 @@
 #include <QFile>
 #include <QProcess>
 
-#include "PrivateHome.h"
-#include "QtPrinting.h"
 #include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick::settings {
 namespace {
 
-class InstallDataTest : public PrivateHome {
+class InstallDataTest : public testing::Test {
   protected:
+    PrivateHome home_;
+
     // Fails the test unless the script succeeds without a word.
     void RunInstall() {
         QProcess script;
@@ -37,7 +39,7 @@ class InstallDataTest : public PrivateHome {
 TEST_F(InstallDataTest, LaysOutTheTipsWhereTheProgramLooks) {
     const QByteArray absolute = '"' + home_.path().toUtf8() + "/Schriftstücke\"";
     for (const QByteArray& documents : {QByteArray(), QByteArray("\"$HOME/Papers\""), absolute}) {
-        if (!documents.isEmpty()) SetDocumentsDir(documents);
+        if (!documents.isEmpty()) home_.SetDocumentsDir(documents);
         RunInstall();
         ASSERT_TRUE(DataFolderPresent(DataFolderPath())) << DataFolderPath().toStdString();
 

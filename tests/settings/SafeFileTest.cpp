@@ -6,18 +6,19 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "ScratchFolder.h"
 #include "encoding/Error.h"
 #include "settings/SafeFile.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/Scratch.h"
 
 namespace barwick::settings {
 namespace {
 
 const QByteArray kOld = "old contents\n";
 
-class SafeFileTest : public ScratchFolder {
+class SafeFileTest : public testing::Test, protected test::Scratch {
   protected:
-    void SetUp() override { Put(kOld, "target"); }
+    void SetUp() override { Put("target", kOld); }
 
     static QString ErrorOf(const QString& target, const QByteArray& bytes = "new") {
         try {
@@ -38,7 +39,7 @@ TEST_F(SafeFileTest, ReplacesTheTargetAndLeavesNothingElse) {
 }
 
 TEST_F(SafeFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+    ASSERT_TRUE(QDir(path()).mkdir("folder"));
     ASSERT_EQ(mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(Path("fifo"), Path("link-to-fifo")));
     const struct {
@@ -62,7 +63,7 @@ TEST_F(SafeFileTest, TargetsThatAreNoRegularFileAreRefusedAndKept) {
 }
 
 TEST_F(SafeFileTest, ASymbolicLinkStaysAndItsTargetIsWritten) {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("real"));
+    ASSERT_TRUE(QDir(path()).mkdir("real"));
     // Relative links resolve against the link's folder; a dangling one names the new file.
     ASSERT_TRUE(QFile::link("target", Path("relative")));
     ASSERT_TRUE(QFile::link(Path("relative"), Path("chain")));
@@ -109,7 +110,7 @@ TEST_F(SafeFileTest, NothingChangesUnlessCommitted) {
 }
 
 TEST_F(SafeFileTest, MessagesNameTheFullPathOnceWithTheSystemsReason) {
-    QDir::setCurrent(dir_.path());
+    QDir::setCurrent(path());
     EXPECT_EQ(
         ErrorOf("missing/x.bin"),
         QString("Cannot create file \"%1\". No such file or directory").arg(Path("missing/x.bin")));

@@ -7,9 +7,10 @@
 
 #include <QFile>
 
-#include "ScratchFolder.h"
 #include "encoding/Error.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/QtPrinting.h"
+#include "tests/support/Scratch.h"
 
 namespace barwick::settings {
 namespace {
@@ -49,9 +50,9 @@ class IgnoredSignal {
     sighandler_t saved_;
 };
 
-class WriteFailureTest : public ScratchFolder {
+class WriteFailureTest : public testing::Test, protected test::Scratch {
   protected:
-    void SetUp() override { Put(kOriginal); }
+    void SetUp() override { Put(kFile, kOriginal); }
 
     // The long value makes the new file larger than the original.
     void ExpectWriteRefused(const QString& path) {
@@ -90,7 +91,7 @@ TEST_F(WriteFailureTest, WriterKilledMidWayLeavesTheOldFile) {
 
     // Where the file system has no anonymous temporary files, a killed writer leaves a
     // named partial file beside the original; it must not disturb later reads and writes.
-    Put("[Settings]\nData=half wr", "barwicktips.ini.q7XbRz");
+    Put("barwicktips.ini.q7XbRz", "[Settings]\nData=half wr");
     const SettingsFile file(Path());
     EXPECT_EQ(file.ReadText("Tips", "0", ""), QString("A tip worth keeping"));
     file.WriteText("Settings", "Data", "B5678C");
@@ -108,7 +109,7 @@ TEST_F(WriteFailureTest, ReplacedFileKeepsItsPermissions) {
 }
 
 TEST_F(WriteFailureTest, SymbolicLinkStaysALink) {
-    Put(kOriginal, "real.ini");
+    Put("real.ini", kOriginal);
     ASSERT_TRUE(QFile::remove(Path()));
     ASSERT_TRUE(QFile::link(Path("real.ini"), Path()));
     SettingsFile(Path()).WriteInteger("Settings", "Count", 2);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <QProcess>
 
+#include "shell/Version.h"
+
 namespace {
+
+const QString kVersionLine = QString("barwick-cli %1\n").arg(barwick::kVersionText);
 
 struct CliRun {
     int code;
@@ -51,7 +55,7 @@ TEST(CliTest, OptionsEndHelpAndVersion) {
         {{"font", "--", "hr", "A"}, 0, "Tarnwick a HR\n", ""},
         {{"--help"}, 0, "usage: barwick-cli check DATA\n", ""},
         {{"export", "--dpi", "300", "--help"}, 0, "usage: barwick-cli check DATA\n", ""},
-        {{"--version"}, 0, "barwick-cli 6.0\n", ""},
+        {{"--version"}, 0, kVersionLine, ""},
     };
     for (const Case& c : cases) {
         const CliRun run = RunCli(c.args);
@@ -60,7 +64,7 @@ TEST(CliTest, OptionsEndHelpAndVersion) {
         EXPECT_EQ(run.out.left(c.out.size()), c.out) << call;
         EXPECT_EQ(run.err, c.err) << call;
     }
-    EXPECT_EQ(RunCli({"--version"}).out, "barwick-cli 6.0\n");
+    EXPECT_EQ(RunCli({"--version"}).out, kVersionLine);
 }
 
 TEST(CliTest, WrongCallsPrintUsage) {

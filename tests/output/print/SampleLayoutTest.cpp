@@ -7,7 +7,7 @@
 #include "output/print/SampleLayout.h"
 #include "output/print/SamplePage.h"
 #include "shell/Maker.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 

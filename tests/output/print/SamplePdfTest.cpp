@@ -12,7 +12,7 @@
 #include "output/print/SamplePage.h"
 #include "output/print/SamplePrint.h"
 #include "shell/Maker.h"
-#include "tests/output/QtPrinting.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/output/print/PdfReading.h"
 #include "tests/support/BarCodeReadings.h"
 

@@ -1,5 +1,7 @@
 #pragma once
-// Readable test failure messages for Qt values.
+// Readable test failure messages for Qt values: strings and byte arrays as text, sizes and
+// points as numbers.
+#include <QByteArray>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -7,6 +9,9 @@
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
+    *out << '"' << bytes.toStdString() << '"';
 }
 inline void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << 'x' << size.height();

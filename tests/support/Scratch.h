@@ -1,6 +1,7 @@
 #pragma once
-// A scratch folder in /tmp that the user nobody can reach, with helpers to set up and inspect
-// files by their exact bytes and modes.
+// A scratch folder in /tmp that the user nobody can reach too, with helpers to set up and
+// inspect files by their exact bytes and modes. A file the test cannot set up stops the test
+// program: what follows would test nothing.
 #include <sys/stat.h>
 
 #include <QByteArray>
@@ -15,10 +16,14 @@ namespace barwick::test {
 
 class Scratch {
   public:
-    Scratch() : dir_("/tmp/barwick-faults-XXXXXX") { SetMode(dir_.path(), 0755); }
+    // The name of the file a test that needs only one uses.
+    static constexpr char kFile[] = "barwicktips.ini";
+
+    Scratch() : dir_("/tmp/barwick-scratch-XXXXXX") { SetMode(dir_.path(), 0755); }
 
     bool ok() const { return dir_.isValid(); }
-    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QString path() const { return dir_.path(); }
+    QString Path(const QString& name = kFile) const { return dir_.filePath(name); }
 
     void MakeFolder(const QString& name, mode_t mode) const {
         QDir().mkpath(Path(name));
@@ -27,17 +32,18 @@ class Scratch {
 
     void Put(const QString& name, const QByteArray& bytes, mode_t mode = 0644) const {
         QFile file(Path(name));
-        if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("scratch: cannot write %s", qPrintable(Path(name)));
         file.close();
         SetMode(Path(name), mode);
     }
 
-    QByteArray Bytes(const QString& name) const {
+    QByteArray Bytes(const QString& name = kFile) const {
         QFile file(Path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QStringList Entries(const QString& folder) const {
+    QStringList Entries(const QString& folder = ".") const {
         return QDir(Path(folder))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }

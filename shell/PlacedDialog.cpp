@@ -1,4 +1,4 @@
-#include "dialogs/PlacedDialog.h"
+#include "shell/PlacedDialog.h"
 
 #include <QEvent>
 #include <QKeyEvent>
