@@ -22,6 +22,7 @@
 #include "shell/ApplicationTitle.h"
 #include "shell/Centred.h"
 #include "shell/ErrorReport.h"
+#include "shell/FrameCorner.h"
 #include "shell/LeftClick.h"
 #include "shell/Named.h"
 #include "shell/SingleLine.h"
@@ -261,7 +262,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, &TForm1::StartOnce);
+    if (event->type() == QEvent::WindowActivate) {
+        if (unframedCorner_) PlaceFrame(*unframedCorner_);
+        QTimer::singleShot(0, this, &TForm1::StartOnce);
+    }
     return QWidget::event(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "encoding/FontFamily.h"
@@ -141,6 +142,7 @@ class TForm1 : public QWidget {
     // Setting a choice by program runs its click behaviour when the state changes.
     void TickByProgram(QRadioButton* button);
     void SetTipCheckBox(bool checked);
+    void PlaceFrame(QPoint corner);
     void ReplaceSample(const QString& text, const QString& family, int pointSize);
     int TodayMonthStamp() const;
     QRadioButton* SizeButton(barwick::SizeLetter letter) const;
@@ -155,7 +157,9 @@ class TForm1 : public QWidget {
     bool barCodeMade_ = false;
     bool dataFolderFound_ = false;
     bool started_ = false;
-    bool keepDataSelection_ = false;  // the data field shows its selection also unfocused
+    bool keepDataSelection_ = false;        // the data field shows its selection also unfocused
+    int restoredLeft_ = 0;                  // the stored left edge, until the top edge is read too
+    std::optional<QPoint> unframedCorner_;  // where the frame goes once there is one
     int currentMonthStamp_ = 0;
     int storedMonthStamp_ = 0;
     // The printer and settings last chosen in the print dialog, kept for the next page.

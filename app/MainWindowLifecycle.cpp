@@ -16,6 +16,7 @@
 #include "settings/DataFolder.h"
 #include "settings/SettingsFile.h"
 #include "shell/Clock.h"
+#include "shell/FrameCorner.h"
 #include "shell/Version.h"
 #include "shell/WarningBox.h"
 
@@ -47,10 +48,14 @@ struct TForm1::Choice {
 
 const std::vector<TForm1::Choice>& TForm1::Choices() {
     static const std::vector<Choice> choices{
-        {key::kLeft, [](const TForm1& form) -> Value { return form.x(); },
-         [](TForm1& form, const Value& left) { form.move(std::get<int>(left), form.y()); }, true},
-        {key::kTop, [](const TForm1& form) -> Value { return form.y(); },
-         [](TForm1& form, const Value& top) { form.move(form.x(), std::get<int>(top)); }, true},
+        // The outer frame's corner both ways; the window moves once both are read.
+        {key::kLeft, [](const TForm1& form) -> Value { return barwick::FrameCorner(form).x(); },
+         [](TForm1& form, const Value& left) { form.restoredLeft_ = std::get<int>(left); }, true},
+        {key::kTop, [](const TForm1& form) -> Value { return barwick::FrameCorner(form).y(); },
+         [](TForm1& form, const Value& top) {
+             form.PlaceFrame(QPoint(form.restoredLeft_, std::get<int>(top)));
+         },
+         true},
         {key::kType,
          [](const TForm1& form) -> Value {
              return barwick::StoredFontType(form.SelectedFontType());
@@ -166,6 +171,15 @@ void TForm1::ChooseReminderOrTip() {
     } else {
         barwick::ShowWarningBox(this, TTip::kFileNotFound);
     }
+}
+
+// Start-up may run before the window manager has framed the window: the frame goes to its
+// corner again when the manager first activates the framed window.
+void TForm1::PlaceFrame(QPoint corner) {
+    if (barwick::MoveFrameTo(*this, corner))
+        unframedCorner_.reset();
+    else
+        unframedCorner_ = corner;
 }
 
 void TForm1::TickByProgram(QRadioButton* button) {

@@ -12,7 +12,7 @@ group=${1:-run}
 run_packages=(
     # build
     cmake ninja-build g++ make pkg-config
-    qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev
+    qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev libxkbcommon-dev libxcb1-dev
     libjpeg62-turbo-dev zlib1g-dev
     # fonts: generator and the faces it borrows from or the print path names
     python3 python3-fonttools fonts-dejavu-core fonts-liberation fontconfig
