@@ -51,6 +51,9 @@ TWarningBox::TWarningBox(QWidget* mainWindow)
 }
 
 void TWarningBox::setVisible(bool visible) {
-    if (visible && !isVisible()) barwick::CentreOnDesktop(*this);
+    if (visible && !isVisible()) {
+        barwick::CentreOnDesktop(*this);
+        OKBtn->setFocus();  // first in the tab order: Space and Enter press OK
+    }
     QDialog::setVisible(visible);
 }

@@ -62,13 +62,32 @@ class ClipboardCopyTest : public QObject {
         QCOMPARE(ClipboardText(), "A1234B  ");
     }
 
-    void OkPressedByEnter() {
+    // The box opens with the focus on OK: Enter and Space both press it, and Space does not
+    // tick the check box.
+    void OkPressedFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void OkPressedFromTheKeyboard() {
+        QFETCH(int, key);
         Make("A1234B");
-        ModalAnswerer answerer([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
-        form_->CopyButtonClick->click();
-        QCOMPARE(answerer.seen().size(), 1u);
-        QCOMPARE(form_->otherWindows().warningBox->result(), int(QDialog::Accepted));
-        QCOMPARE(ClipboardText(), "A1234B  ");
+        TWarningBox* const box = form_->otherWindows().warningBox;
+        for (int copy = 0; copy < 2; ++copy) {  // a later showing starts on OK again
+            QWidget* focused = nullptr;
+            ModalAnswerer answerer([&](QWidget* modal) {
+                focused = modal->focusWidget();
+                QTest::keyClick(focused ? focused : modal, Qt::Key(key));
+                if (modal->isVisible()) modal->close();  // the key missed: fail, not hang
+            });
+            form_->CopyButtonClick->click();
+            QCOMPARE(answerer.seen().size(), 1u);
+            QCOMPARE(focused, box->OKBtn);
+            QCOMPARE(box->result(), int(QDialog::Accepted));
+            QVERIFY(!box->NoWarningBox->isChecked());
+            QCOMPARE(ClipboardText(), "A1234B  ");
+            box->NoWarningBox->setFocus();  // where a user may leave it
+        }
     }
 
     void ClipboardCarriesFontsAndSizesOfTheRuns() {

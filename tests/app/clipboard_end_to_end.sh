@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a private X server: type data, Make and Copy by their access keys,
-# pass the clipboard warning box, read the clipboard from another process while the program
+# pass the clipboard warning box with Space, read the clipboard from another process while the program
 # runs, close it; then LibreOffice reads the copied RTF, and the page it prints scans.
 set -euo pipefail
 barwick=$1
@@ -32,8 +32,9 @@ for window in "$main" "$box"; do
     title=$(xdotool getwindowname "$window")
     case "$title" in "Make a Codabar bar code" | "Clip Board Warning") ;; *) fail "title bar: $title" ;; esac
 done
+# The box opens with the focus on OK: Space presses it.
 xdotool windowfocus --sync "$box"
-xdotool key Return
+xdotool key space
 has_rtf() { xclip -o -selection clipboard -t TARGETS | grep -qx 'text/rtf'; }
 wait_for "RTF on the clipboard" has_rtf
 
