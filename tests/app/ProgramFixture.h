@@ -10,10 +10,10 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "tests/support/PrivateHome.h"
 #include "TestServices.h"
 #include "app/ApplicationWindows.h"
 #include "settings/SettingsFile.h"
+#include "tests/support/PrivateHome.h"
 
 struct Program {
     TestServices seams;

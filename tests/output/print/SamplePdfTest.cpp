@@ -12,9 +12,9 @@
 #include "output/print/SamplePage.h"
 #include "output/print/SamplePrint.h"
 #include "shell/Maker.h"
-#include "tests/support/QtPrinting.h"
 #include "tests/output/print/PdfReading.h"
 #include "tests/support/BarCodeReadings.h"
+#include "tests/support/QtPrinting.h"
 
 namespace barwick {
 namespace {
