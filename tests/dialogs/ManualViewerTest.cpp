@@ -11,7 +11,7 @@
 
 #include "dialogs/AboutWindow.h"
 #include "shell/Opener.h"
-#include "tests/support/TemporaryHome.h"
+#include "tests/support/PrivateHome.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class ManualViewerTest : public QObject {
   private slots:
     void ManualOpensInTheDesktopsViewer() {
         // A home of its own, whose desktop opens PDF files in the viewer the set-up installs.
-        const TemporaryHome home;
+        const PrivateHome home;
         QVERIFY(QDir().mkpath(home.path() + "/.config"));
         QVERIFY(
             QFile::copy(qEnvironmentVariable("BARWICK_SOURCE_DIR") + "/tests/support/mimeapps.list",

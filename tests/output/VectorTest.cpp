@@ -15,8 +15,8 @@
 #include "output/FontTables.h"
 #include "output/VectorPicture.h"
 #include "tests/output/ExternalTool.h"
-#include "tests/output/QtPrinting.h"
 #include "tests/support/BarCodeReadings.h"
+#include "tests/support/QtPrinting.h"
 #include "tests/support/VectorRendering.h"
 
 namespace barwick {
