@@ -2,6 +2,8 @@
 // One row per size button: its caption, the two texts beside it, and the template it opens.
 #include <array>
 
+#include "output/labels/LabelStocks.h"
+
 namespace barwick {
 
 struct LabelRow {
@@ -11,16 +13,19 @@ struct LabelRow {
     const char* templateFile;
 };
 
-inline constexpr std::array<LabelRow, 9> kLabelTable = {{
-    {"1.75 x 0.50", "80", "5167", "lb167.rtf"},
-    {"1.75 x 1.25", "32", "6570", "lb570.rtf"},
-    {"2.625 x 1.00", "30", "5160", "lb060.rtf"},
-    {"4.00 x 1.00", "20", "5161", "lb161.rtf"},
-    {"4.00 x 1.33", "14", "5162", "lb162.rtf"},
-    {"4.00 x 1.50", "12", "5197", "lb197.rtf"},
-    {"4.00 x 2.00", "10", "5163", "lb163.rtf"},
-    {"4.00 x 3.33", "6", "5164", "lb164.rtf"},
-    {"Custom", "User defined", "---", "custom.rtf"},
-}};
+namespace detail {
+// The stocks' rows, then the user's own template.
+constexpr std::array<LabelRow, kLabelStocks.size() + 1> LabelRows() {
+    std::array<LabelRow, kLabelStocks.size() + 1> rows{};
+    for (std::size_t i = 0; i < kLabelStocks.size(); ++i) {
+        const LabelStock& stock = kLabelStocks[i];
+        rows[i] = {stock.caption, stock.perSheet, stock.stockNumber, stock.templateFile};
+    }
+    rows.back() = {"Custom", "User defined", "---", "custom.rtf"};
+    return rows;
+}
+}  // namespace detail
+
+inline constexpr std::array<LabelRow, kLabelStocks.size() + 1> kLabelTable = detail::LabelRows();
 
 }  // namespace barwick

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRadioButton>
 
+#include "output/labels/LabelStock.h"
 #include "output/labels/LabelWindow.h"
 #include "shell/ErrorReport.h"
 #include "shell/Opener.h"
@@ -14,8 +15,6 @@ namespace {
 const char* const kCustomMissing =
     "You have not yet defined a custom template. Make your\nown label template, name the file "
     "custom.rtf, and place\nthis file in the:\n%1 folder.";
-const char* const kStockMissing =
-    "The label template %1 is missing from the folder\n%2\nPlease re-install this product.";
 const char* const kHowToPaste =
     "To add your bar code to a label, place\nthe cursor in any label on the form,\nthen on the "
     "menu bar click on Edit, Paste\nor just enter a Ctrl-V.";
@@ -40,8 +39,9 @@ void TForm3::PrintLabelsClick() {
         const QString file = TemplateFileName();
         const QString folder = WithoutTrailingSeparator(host_.dataFolder());
         if (!QFileInfo(folder + u'/' + file).isFile()) {
-            const QString text = L9->isChecked() ? QString(kCustomMissing).arg(folder)
-                                                 : QString(kStockMissing).arg(file, folder);
+            const QString text = L9->isChecked()
+                                     ? QString(kCustomMissing).arg(folder)
+                                     : QString(barwick::kStockTemplateMissing).arg(file, folder);
             barwick::ShowWarningBox(host_.mainWindow, text);
             close();
             return;

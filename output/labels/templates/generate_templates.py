@@ -25,6 +25,7 @@ ROOM_BELOW = 0.25
 class Stock:
     stock: str
     template: str
+    caption: str
     width: float
     height: float
     columns: int
@@ -44,7 +45,7 @@ def read_stocks(path):
         lines = (line for line in table if not line.startswith("#"))
         for row in csv.DictReader(lines, delimiter="\t"):
             yield Stock(
-                row["stock"], row["template"],
+                row["stock"], row["template"], row["caption"],
                 *(float(row[key]) for key in ("width", "height")),
                 *(int(row[key]) for key in ("columns", "rows")),
                 *(float(row[key]) for key in ("left", "top", "across", "down")))
