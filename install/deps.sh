@@ -37,6 +37,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libmagick++-6.q16-dev clang-format
     # display, clipboard, decoders and independent readers
     xvfb xauth xdotool xclip x11-utils openbox libx11-dev zbar-tools libzbar-dev libzxing-dev imagemagick pngcheck
+    # an independent Codabar encoder: its mod-16 check character is the sheets' oracle
+    zint
     libjpeg-turbo-progs giflib-tools poppler-utils libchm-bin
     # readers of the vector pictures: SVG, and PostScript and PDF
     librsvg2-bin ghostscript

@@ -1,6 +1,5 @@
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "encoding/FontFamily.h"
 #include "output/Export.h"
 #include "output/PictureFormat.h"
+#include "settings/ReadFile.h"
 #include "tools/BatchProgress.h"
 #include "tools/Commands.h"
 #include "tools/FontChoice.h"
@@ -96,11 +96,7 @@ QString BatchFileName(int lineNumber, const QString& data, PictureFormat format)
 }
 
 QStringList ReadLines(const QString& listFile) {
-    QFile file(listFile);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QString("Cannot read file \"%1\". %2")
-                        .arg(QFileInfo(listFile).absoluteFilePath(), file.errorString()));
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList lines = QString::fromUtf8(ReadWholeFile(listFile)).split(u'\n');
     if (lines.constLast().isEmpty()) lines.removeLast();  // the last line's newline
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
