@@ -2,6 +2,7 @@
 // Subcommands of barwick-cli. Each takes its own arguments (after the subcommand's name)
 // and returns the process exit code: 0 done, 1 refused data, 2 wrong call.
 #include <QStringList>
+#include <cstdio>
 
 namespace barwick::cli {
 
@@ -16,8 +17,13 @@ inline QStringList WithoutOptionsEnd(QStringList args) {
     return args;
 }
 
+inline void PrintError(const QString& message) {
+    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
 int Check(const QStringList& args);
 int Font(const QStringList& args);
 int Export(const QStringList& args);
+int Sheet(const QStringList& args);
 
 }  // namespace barwick::cli

@@ -1,7 +1,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -35,10 +34,6 @@ int EveryCore() {
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-void PrintError(const QString& message) {
-    std::fprintf(stderr, "%s\n", message.toUtf8().constData());
-}
-
 std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
     const auto type = ParseFontType(parser.value("type"));
     const auto letter = ParseSizeLetter(parser.value("size"));
@@ -50,14 +45,6 @@ std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
     const ExportSource font{QString(), parser.value("points"), *letter == SizeLetter::A,
                             BarCodeFontName(*type, *letter)};
     return ExportOptions{font, *resolution, *format, workers};
-}
-
-// Without the font the picture shows plain letters; say so, since nothing else would.
-void WarnIfFontMissing(const QString& family) {
-    if (QFontDatabase::families().contains(family)) return;
-    PrintError(QString("barwick-cli: warning: the font \"%1\" is not installed, so the picture "
-                       "will not scan; `make run` installs the fonts")
-                   .arg(family));
 }
 
 // The same drawing and writing as the export window. Returns the message of what went wrong.

@@ -39,16 +39,19 @@ Fit LargestFit(const LabelStock& stock, const QStringList& codes, const BarCodeM
     return {widest, int(std::floor(std::min(across, down)))};
 }
 
-// The smallest whole point size whose narrow module still scans.
-int SmallestScanningPoints(double module) {
-    return int(std::ceil(kSmallestNarrowModule * kPointsPerInch / module));
-}
-
 QString Inches(double value) {
     return QString::number(value, 'g', 4);
 }
 
+int SmallestPoints(const BarCodeMeasure& measure) {
+    return int(std::ceil(kSmallestNarrowModule * kPointsPerInch / measure.narrowModule()));
+}
+
 }  // namespace
+
+int SmallestScanningPoints(const QString& family) {
+    return SmallestPoints(BarCodeMeasure(family));
+}
 
 int SheetLayout::pageCount() const {
     return codes.isEmpty() ? 0 : PageOf(int(codes.size()) - 1) + 1;
@@ -67,7 +70,7 @@ QRectF SheetLayout::LabelRect(int n) const {
 SheetLayout LayOutSheet(const LabelStock& stock, int skip, const QStringList& codes,
                         const SheetFont& font) {
     const BarCodeMeasure measure(font.family);
-    const int smallest = SmallestScanningPoints(measure.narrowModule());
+    const int smallest = SmallestPoints(measure);
     if (font.points < smallest)
         throw Error(QString("Error: at %1 points the bar codes are too small to scan; choose at "
                             "least %2 points")

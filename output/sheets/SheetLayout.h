@@ -10,8 +10,9 @@
 
 namespace barwick {
 
-// The narrowest bar that still scans once printed at 300 dpi, in inches: measured with both
-// decoders on every size letter (see the sheet tests), with room for print gain.
+// The narrowest bar that still scans once printed at 300 dpi, in inches. Measured on the print
+// path with both decoders: every size letter of both types reads from about 0.0062 in (1.9
+// pixels); a fifth more leaves room for print gain. The sheet tests read every letter at it.
 inline constexpr double kSmallestNarrowModule = 0.0075;
 // Clear space on each side of a code inside its label, in narrow modules.
 inline constexpr int kQuietZoneModules = 10;
@@ -40,6 +41,9 @@ struct SheetLayout {
 // size asked for is too small to scan.
 SheetLayout LayOutSheet(const LabelStock& stock, int skip, const QStringList& codes,
                         const SheetFont& font);
+
+// The smallest whole point size at which the family's narrow module still scans.
+int SmallestScanningPoints(const QString& family);
 
 // A stock by its number ("5161") or its template's name ("lb161.rtf" or "lb161").
 const LabelStock* FindLabelStock(const QString& name);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "shell/Version.h"
 
@@ -79,6 +81,49 @@ TEST(CliTest, WrongCallsPrintUsage) {
         const CliRun run = RunCli(call);
         EXPECT_EQ(run.code, 2) << call.join(' ').toStdString();
         EXPECT_TRUE(run.err.startsWith("usage:")) << call.join(' ').toStdString();
+    }
+}
+
+// The sheet command's wrong calls print the usage; refused codes print the reason and write
+// nothing.
+TEST(CliTest, SheetRefusals) {
+    const QTemporaryDir dir;
+    const QString out = dir.filePath("out.pdf");
+    struct Case {
+        QStringList args;
+        int code;
+        QString err;  // its start
+    };
+    const Case cases[] = {
+        {{"sheet", "--from", "A1B", out}, 2, "usage:"},
+        {{"sheet", "--stock", "9999", "--from", "A1B", out}, 2, "usage:"},
+        {{"sheet", "--stock", "5167", "--from", "A1B", "--same", "A1B", out}, 2, "usage:"},
+        {{"sheet", "--stock", "5167", out}, 2, "usage:"},
+        {{"sheet", "--stock", "5167", "--same", "A1B", dir.filePath("out.png")}, 2, "usage:"},
+        {{"sheet", "--stock", "5167", "--same", "A1B", "--skip", "-1", out}, 2, "usage:"},
+        {{"sheet", "--stock", "5167", "--same", "A1B", "--count", "0", out}, 2, "usage:"},
+        {{"sheet", "--stock", "5167", "--same", "A1B", "--check", "mod10", out}, 2, "usage:"},
+        {{"sheet", "--stock", "lb167", "--from", "A98B", out},
+         1,
+         "Error: 80 codes from A98B by 1 outgrow its 2 digits; the last code that fits is A99B\n"},
+        {{"sheet", "--stock", "5167", "--same", "A1-B", "--check", "luhn", out},
+         1,
+         "Error: the luhn check character needs digits only between the start and stop "
+         "characters; A1-B has \"-\"\n"},
+        {{"sheet", "--stock", "5167", "--same", "A1B", "--points", "x", out},
+         1,
+         "''x'' is not a valid integer value\n"},
+        {{"sheet", "--stock", "5167", "--list", dir.filePath("none.txt"), out},
+         1,
+         QString("Cannot read file \"%1\". No such file or directory\n")
+             .arg(dir.filePath("none.txt"))},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        const std::string call = c.args.join(' ').toStdString();
+        EXPECT_EQ(run.code, c.code) << call;
+        EXPECT_TRUE(run.err.startsWith(c.err)) << call << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out)) << call;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/output/print/PdfReading.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -61,6 +62,24 @@ QImage RasterisePdf(const QString& pdf, int dpi, const QRect& area) {
              "-y", QString::number(area.y()), "-W", QString::number(area.width()), "-H",
              QString::number(area.height()), "-singlefile", "-png", pdf, stem});
     return QImage(stem + ".png");
+}
+
+QImage RasterisePdfPage(const QString& pdf, int dpi, int page) {
+    const QTemporaryDir dir;
+    const QString stem = dir.filePath("page");
+    const QString number = QString::number(page);
+    RunTool("pdftoppm", {"-r", QString::number(dpi), "-f", number, "-l", number, "-gray",
+                         "-singlefile", pdf, stem});
+    QImageReader reader(stem + ".pgm");
+    reader.setAllocationLimit(0);  // a page at 600 dpi is beyond Qt's guard against huge files
+    return reader.read();
+}
+
+int PdfPageCount(const QString& pdf) {
+    const QString info = QString::fromUtf8(RunTool("pdfinfo", {pdf}).out);
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                   QRegularExpression::MultilineOption);
+    return pages.match(info).captured(1).toInt();
 }
 
 }  // namespace barwick::test

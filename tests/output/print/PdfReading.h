@@ -30,4 +30,10 @@ QString PdfFonts(const QString& pdf);
 // An area of the first page, in pixels at dpi, rasterised by pdftoppm.
 QImage RasterisePdf(const QString& pdf, int dpi, const QRect& area);
 
+// A whole page (from 1), in grey at dpi, rasterised by pdftoppm.
+QImage RasterisePdfPage(const QString& pdf, int dpi, int page);
+
+// The number of pages as pdfinfo reports it.
+int PdfPageCount(const QString& pdf);
+
 }  // namespace barwick::test
