@@ -63,6 +63,12 @@ QString FilledRow(const QString& row, const QStringList& labels, const SheetLayo
     return cells.join(u"\\cell");
 }
 
+// QFileInfo's own comparison takes two missing files for the same one.
+bool SameFile(const QFileInfo& a, const QFileInfo& b) {
+    if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
 }  // namespace
 
 QByteArray FillTemplate(const QByteArray& templateRtf, const SheetLayout& layout) {
@@ -106,7 +112,7 @@ void WriteSheetRtf(const QString& templateFolder, const QString& target,
     for (const LabelStock& stock : kLabelStocks) templates.append(stock.templateFile);
     const QFileInfo written(target);
     for (const QString& name : templates) {
-        if (QFileInfo(folder.filePath(name)) == written)
+        if (SameFile(QFileInfo(folder.filePath(name)), written))
             throw Error(QString("Error: %1 is a label template; the filled sheet goes to a new "
                                 "file")
                             .arg(written.absoluteFilePath()));
