@@ -10,6 +10,7 @@
 #include "dialogs/UpdateReminder.h"
 #include "output/exportwindow/ExportWindow.h"
 #include "output/labels/LabelWindow.h"
+#include "output/sheets/SheetLayout.h"
 #include "settings/DataFolder.h"
 
 namespace {
@@ -21,10 +22,19 @@ barwick::ExportSource ExportSourceOf(const TForm1& form) {
 }
 
 // What the label window needs of the main window: the copy without the clipboard warning
-// box, the data field, and the data folder.
+// box, the data field, the data folder, and for Fill Sheet the bar code made and its font.
 LabelWindowHost LabelHostOf(TForm1* form, barwick::Opener& opener) {
-    return {form, [form] { form->CopySampleToClipboard(); },
-            [form] { form->BarTextInput->setFocus(); }, &barwick::settings::DataFolderPath, opener};
+    return {form,
+            [form] { form->CopySampleToClipboard(); },
+            [form] { form->BarTextInput->setFocus(); },
+            &barwick::settings::DataFolderPath,
+            opener,
+            [form] { return form->BarTextOut->text(); },
+            [form] {
+                return barwick::SheetFont{
+                    barwick::BarCodeFontName(form->SelectedFontType(), form->SelectedSizeLetter()),
+                    form->PointSizeValue()};
+            }};
 }
 
 }  // namespace

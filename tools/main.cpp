@@ -14,38 +14,22 @@ constexpr const char* kUsageText =
     "usage: barwick-cli check DATA\n"
     "       barwick-cli font standard|hr A-F\n"
     "       barwick-cli export [--type standard|hr] [--size A-F] [--points N]\n"
-    "                          [--dpi 300|600|900|1200]
-"
-    "                          DATA FILE.bmp|gif|jpg|png|svg|pdf|eps
-"
-    "       barwick-cli export [those options] [--format bmp|gif|jpg|png|svg|pdf|eps]
-"
-    "                          [--jobs N] --batch LIST DIR
-"
-    "       barwick-cli sheet --stock NUMBER|TEMPLATE [--type standard|hr] [--size A-F]
-"
-    "                         [--points N] [--check none|mod16|luhn] [--skip N] [--count N]
-"
-    "                         [--step N] (--same DATA | --from DATA | --list FILE)
-"
-    "                         OUT.pdf|OUT.rtf
-"
-    "       barwick-cli --help | --version
-"
-    "A \"--\" ends the options, so that data may begin with \"-\". A batch draws on every core
-"
-    "unless --jobs says how many pictures to draw at once. SVG, PDF and EPS pictures hold exact
-"
-    "bars as vectors, as large in points as the point size makes them: --dpi does not matter.
-"
-    "A sheet fills the labels of a stock (its number or template name, as the label window
-"
-    "lists them) after the --skip used ones: the same code, a sequence counting up the last
-"
-    "digits from a code by --step, or a list file's codes; --count labels or the rest of the
-"
-    "sheet, more sheets when needed.
-";
+    "                          [--dpi 300|600|900|1200]\n"
+    "                          DATA FILE.bmp|gif|jpg|png|svg|pdf|eps\n"
+    "       barwick-cli export [those options] [--format bmp|gif|jpg|png|svg|pdf|eps]\n"
+    "                          [--jobs N] --batch LIST DIR\n"
+    "       barwick-cli sheet --stock NUMBER|TEMPLATE [--type standard|hr] [--size A-F]\n"
+    "                         [--points N] [--check none|mod16|luhn] [--skip N] [--count N]\n"
+    "                         [--step N] (--same DATA | --from DATA | --list FILE)\n"
+    "                         OUT.pdf|OUT.rtf\n"
+    "       barwick-cli --help | --version\n"
+    "A \"--\" ends the options, so that data may begin with \"-\". A batch draws on every core\n"
+    "unless --jobs says how many pictures to draw at once. SVG, PDF and EPS pictures hold exact\n"
+    "bars as vectors, as large in points as the point size makes them: --dpi does not matter.\n"
+    "A sheet fills the labels of a stock (its number or template name, as the label window\n"
+    "lists them) after the --skip used ones: the same code, a sequence counting up the last\n"
+    "digits from a code by --step, or a list file's codes; --count labels or the rest of the\n"
+    "sheet, more sheets when needed.\n";
 
 // Qt's platform start-up warns about desktop-session details (no XDG_RUNTIME_DIR, say) that
 // mean nothing to a tool without windows and would only muddle its own messages.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "output/labels/LabelTable.h"
+#include "output/sheetwindow/FillSheetWindow.h"
 #include "shell/Named.h"
 
 using barwick::kLabelTable;
@@ -48,6 +49,11 @@ int ContentColumn(int frame) {
 }
 }  // namespace grid
 
+TFillSheet* NewFillSheetWindow(const LabelWindowHost& host, QWidget* window) {
+    return new TFillSheet(
+        {host.mainWindow, host.sheetFont, host.barCode, host.dataFolder, host.opener}, window);
+}
+
 }  // namespace
 
 TForm3::TForm3(LabelWindowHost host)
@@ -69,6 +75,8 @@ TForm3::TForm3(LabelWindowHost host)
                          "ExplainPaste")),
       ExitLabels(Named(new QPushButton("&Return", this), "ExitLabels")),
       PrintLabels(Named(new QPushButton("&Print Labels", this), "PrintLabels")),
+      FillSheet(Named(new QPushButton("&Fill Sheet...", this), "FillSheet")),
+      FillSheetWindow(NewFillSheetWindow(host, this)),
       host_(std::move(host)) {
     setObjectName("Form3");
     setWindowTitle("Label Printing");
@@ -81,6 +89,8 @@ TForm3::TForm3(LabelWindowHost host)
     PrintLabels->setToolTip("Open the selected label template in your word processor");
     connect(ExitLabels, &QPushButton::clicked, this, &TForm3::ExitLabelsClick);
     connect(PrintLabels, &QPushButton::clicked, this, &TForm3::PrintLabelsClick);
+    FillSheet->setToolTip("Fill whole sheets of the selected labels with bar codes");
+    connect(FillSheet, &QPushButton::clicked, this, &TForm3::FillSheetClick);
 }
 
 // The size buttons are the window's own children, drawn over their frame, so that the nine
@@ -118,6 +128,7 @@ void TForm3::Arrange() {
     commands->addStretch();
     commands->addWidget(ExitLabels);
     commands->addWidget(PrintLabels);
+    commands->addWidget(FillSheet);
     layout->addLayout(commands, kButtonRow, 0, 1, columns);
 }
 

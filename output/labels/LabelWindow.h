@@ -14,9 +14,12 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+class TFillSheet;
+
 namespace barwick {
 class Opener;
-}
+struct SheetFont;
+}  // namespace barwick
 
 // What the window takes from the main window and the desktop.
 struct LabelWindowHost {
@@ -28,6 +31,10 @@ struct LabelWindowHost {
     // The data folder, ending in a separator; asked afresh for each Print Labels.
     std::function<QString()> dataFolder;
     barwick::Opener& opener;
+    // For Fill Sheet: the bar code made last, and its font (throws Error for a point size
+    // that is not a whole number).
+    std::function<QString()> barCode;
+    std::function<barwick::SheetFont()> sheetFont;
 };
 
 class TForm3 : public PlacedDialog {
@@ -43,6 +50,7 @@ class TForm3 : public PlacedDialog {
     // Handlers.
     void ExitLabelsClick();
     void PrintLabelsClick();
+    void FillSheetClick();
 
     QLabel* const Label1;
     QGroupBox* const Label;
@@ -60,6 +68,8 @@ class TForm3 : public PlacedDialog {
     QCheckBox* const ExplainPaste;
     QPushButton* const ExitLabels;
     QPushButton* const PrintLabels;
+    QPushButton* const FillSheet;
+    TFillSheet* const FillSheetWindow;
 
   private:
     std::array<QRadioButton*, 9> SizeButtons() const {

@@ -9,9 +9,6 @@ namespace barwick {
 
 namespace {
 
-// Far more than any printer run; it keeps a mistyped count from filling the memory.
-constexpr int kMostLabels = 100000;
-
 QStringList UncheckedCodes(const SheetCodesRequest& request, int restOfSheet) {
     const int count = request.count.value_or(restOfSheet);
     switch (request.source) {

@@ -11,6 +11,9 @@ namespace barwick {
 
 enum class CodeSource { Same, Sequence, List };
 
+// Far more than any printer run; it keeps a mistyped count from filling the memory.
+inline constexpr int kMostLabels = 100000;
+
 struct SheetCodesRequest {
     CodeSource source = CodeSource::Same;
     QString data;  // the code (same), the first code (sequence) or the list file's path

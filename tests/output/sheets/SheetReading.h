@@ -12,6 +12,7 @@ namespace barwick::test {
 struct LabelContent {
     bool inked = false;  // any dark pixel inside the label
     Readings readings;
+    bool operator==(const LabelContent&) const = default;
 };
 
 // Label after label, left to right and top to bottom, page after page, rendered at dpi.
