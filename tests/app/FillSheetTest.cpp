@@ -16,6 +16,7 @@
 #include <set>
 
 #include "ModalAnswerer.h"
+#include "PrintDialogAnswers.h"
 #include "ProgramFixture.h"
 #include "output/labels/LabelStocks.h"
 #include "output/labels/LabelWindow.h"
@@ -64,6 +65,11 @@ class FillSheetTest : public QObject {
                 later(modal, [&] {
                     fillIn();
                     fill_->close();
+                });
+            } else if (modal->objectName() == "PrintDialog1") {
+                later(modal, [&, modal] {
+                    QVERIFY(ChoosePdfFile(modal, pdf));
+                    PressPrint(modal);
                 });
             } else if (modal == fill_->SaveDialog) {
                 later(modal, [&] {
@@ -128,6 +134,31 @@ class FillSheetTest : public QObject {
         QCOMPARE(read, barwick::test::ReadSheetLabels(cli, barwick::kLabelStocks[0], 300));
         QCOMPARE(barwick::test::RasterisePdfPage(pdf, 100, 1),
                  barwick::test::RasterisePdfPage(cli, 100, 1));
+    }
+
+    // Print goes through the print dialog; Qt's printing to a PDF file stands in for the
+    // printer: the page is drawn at the stock's geometry on the whole paper.
+    void PrintDrawsTheSheetsOnThePrinter() {
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath("printed.pdf");
+        FillSheet(
+            labels_->L2,
+            [&] {
+                fill_->SameCode->setChecked(true);
+                fill_->SkipLabels->setValue(30);
+                fill_->CountLabels->setChecked(true);
+                fill_->LabelCount->setValue(4);
+                fill_->PrintSheet->click();
+            },
+            pdf);
+        QCOMPARE(barwick::test::PdfPageCount(pdf), 2);
+        const auto read = barwick::test::ReadSheetLabels(pdf, barwick::kLabelStocks[1], 300);
+        QCOMPARE(read.size(), 64u);
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const bool filled = i >= 30 && i < 34;
+            QCOMPARE(read[i].inked, filled);
+            if (filled) QCOMPARE(read[i].readings, barwick::test::EachReads("A00001B"));
+        }
     }
 
     // The filled template goes to a new file in the data folder, never over the stock's own,
