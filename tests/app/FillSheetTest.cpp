@@ -23,15 +23,7 @@
 #include "output/sheetwindow/FillSheetWindow.h"
 #include "tests/output/print/PdfReading.h"
 #include "tests/output/sheets/SheetReading.h"
-
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
+#include "tests/support/TestFiles.h"
 
 class FillSheetTest : public QObject {
     Q_OBJECT
@@ -166,7 +158,7 @@ class FillSheetTest : public QObject {
     void WordProcessorGetsANewFile() {
         const QString folder = DataFolder();
         QVERIFY(QFile::copy(QString(BARWICK_TEMPLATES) + "/lb161.rtf", folder + "lb161.rtf"));
-        const QByteArray stock = ReadAll(folder + "lb161.rtf");
+        const QByteArray stock = barwick::test::FileBytes(folder + "lb161.rtf");
         for (const char* name : {"lb161-sheet-1.rtf", "lb161-sheet-2.rtf"}) {
             FillSheet(labels_->L4, [&] {
                 fill_->SameCode->setChecked(true);
@@ -176,8 +168,9 @@ class FillSheetTest : public QObject {
             const auto& opened = started_->program.seams.opener.opened;
             QCOMPARE(opened.back(), std::make_pair(QString(name), QDir::cleanPath(folder)));
         }
-        QCOMPARE(ReadAll(folder + "lb161.rtf"), stock);
-        QVERIFY(ReadAll(folder + "lb161-sheet-1.rtf").contains("{\\f1\\fs44 A00001B}"));
+        QCOMPARE(barwick::test::FileBytes(folder + "lb161.rtf"), stock);
+        QVERIFY(barwick::test::FileBytes(folder + "lb161-sheet-1.rtf")
+                    .contains("{\\f1\\fs44 A00001B}"));
     }
 
     // Refusals come in warning boxes and write nothing: Custom, a sequence that outgrows its
@@ -185,10 +178,7 @@ class FillSheetTest : public QObject {
     void RefusalsAreWarningsAndWriteNothing() {
         const QTemporaryDir dir;
         const QString list = dir.filePath("codes.txt");
-        QFile file(list);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("A1B\nA2B\nA33\n");
-        file.close();
+        QVERIFY(barwick::test::PutFile(list, "A1B\nA2B\nA33\n"));
 
         auto seen = FillSheet(labels_->L9, [] { QFAIL("Fill Sheet opened for Custom"); });
         QCOMPARE(seen.back().objectName, "WarningMessage");

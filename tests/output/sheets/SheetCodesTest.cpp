@@ -9,6 +9,7 @@
 #include "output/sheets/CodeList.h"
 #include "output/sheets/CodeSequence.h"
 #include "output/sheets/SheetCodes.h"
+#include "tests/support/TestFiles.h"
 
 // Failure messages show texts as text.
 void PrintTo(const QString& text, std::ostream* out) {
@@ -182,10 +183,7 @@ TEST(CodeListTest, ABadLineIsReportedWithItsNumberAndTheEncoderMessage) {
 TEST(CodeListTest, FileMessagesNameTheFile) {
     const QTemporaryDir dir;
     const QString path = dir.filePath("codes.txt");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("A1B\nA2E\n");
-    file.close();
+    ASSERT_TRUE(test::PutFile(path, "A1B\nA2E\n"));
     EXPECT_EQ(Refusal([&] { ReadCodeListFile(path); }),
               path + ":2: Error: no legal stop character");
     EXPECT_EQ(Refusal([&] { ReadCodeListFile(dir.filePath("none.txt")); }),
@@ -196,10 +194,7 @@ TEST(CodeListTest, FileMessagesNameTheFile) {
 TEST(SheetCodesTest, HowManyAndWhichCodes) {
     const QTemporaryDir dir;
     const QString list = dir.filePath("list.txt");
-    QFile file(list);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("A1B\nA2B\nA3B\n");
-    file.close();
+    ASSERT_TRUE(test::PutFile(list, "A1B\nA2B\nA3B\n"));
     struct Case {
         const char* name;
         SheetCodesRequest request;
