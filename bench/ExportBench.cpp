@@ -14,6 +14,7 @@
 #include "bench/ReferenceEncoders.h"
 #include "output/BarCodePicture.h"
 #include "output/PictureWriters.h"
+#include "output/PngWriter.h"
 
 namespace barwick::bench {
 namespace {
@@ -87,8 +88,14 @@ void BM_OurGif(benchmark::State& state) {
 void BM_OurJpeg(benchmark::State& state) {
     RunEncoder(state, [](const QImage& image) { return OurWriter(WriteJpeg, image); });
 }
+// The argument is the number of threads that compress.
 void BM_OurPng(benchmark::State& state) {
-    RunEncoder(state, [](const QImage& image) { return OurWriter(WritePng, image); });
+    const auto workers = int(state.range(0));
+    RunEncoder(state, [workers](const QImage& image) {
+        ByteCounter sink;
+        WritePng(image, sink, workers);
+        return std::size_t(sink.count());
+    });
 }
 void BM_LibpngSameSettings(benchmark::State& state) {
     RunEncoder(state, EncodeWithLibpng);
@@ -114,7 +121,7 @@ BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OurBmp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OurGif)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OurJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OurPng)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OurPng)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LibpngSameSettings)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImageMagickGif)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -8,6 +8,7 @@
 #include "encoding/WholeNumber.h"
 #include "output/PictureGeometry.h"
 #include "output/PictureLimits.h"
+#include "output/PictureMemory.h"
 
 namespace barwick {
 
@@ -22,7 +23,7 @@ QFont BarCodeFont(const QString& family, int pixelSize) {
 }
 
 QImage WhitePicture(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = UninitialisedPicture(size);
     if (image.isNull())
         throw Error(QString("Not enough memory for a picture of %1 x %2 pixels")
                         .arg(size.width())

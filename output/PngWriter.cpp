@@ -1,12 +1,16 @@
 #include <zlib.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
-#include "encoding/Error.h"
 #include "output/Bytes.h"
 #include "output/DeviceWrite.h"
+#include "output/InOrder.h"
+#include "output/ParallelDeflate.h"
 #include "output/PictureWriters.h"
+#include "output/PngWriter.h"
 
 namespace barwick {
 
@@ -14,7 +18,7 @@ namespace {
 
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 constexpr int kCompressionLevel = 7;
-constexpr qsizetype kMaxIdatBytes = 65535;
+constexpr std::size_t kMaxIdatBytes = 65535;
 constexpr char kSubFilter = 1;
 
 void WriteChunk(QIODevice& out, const char* type, const char* data, qsizetype size) {
@@ -41,82 +45,91 @@ QByteArray Header(const QImage& image) {
 }
 
 // Red, green and blue of each pixel minus those of the pixel to its left, after the filter
-// type byte.
-void SubFilterRow(const QRgb* pixels, int width, std::vector<uchar>& row) {
-    uchar* target = row.data();
+// type byte. The four bytes of a pixel are subtracted at once without borrows between them,
+// then stored as red, green, blue and one byte more, which the next pixel overwrites.
+void SubFilterRow(const QRgb* pixels, int width, uchar* target) {
     *target++ = kSubFilter;
+    constexpr quint32 kHigh = 0x80808080u;
+    const auto redGreenBlue = [](QRgb pixel, QRgb left) {
+        const quint32 difference = ((pixel | kHigh) - (left & ~kHigh)) ^ ((pixel ^ ~left) & kHigh);
+        return qToLittleEndian(qbswap(difference) >> 8);  // red first
+    };
     QRgb left = 0;
-    for (int x = 0; x < width; ++x) {
-        const QRgb pixel = pixels[x];
-        *target++ = uchar(qRed(pixel) - qRed(left));
-        *target++ = uchar(qGreen(pixel) - qGreen(left));
-        *target++ = uchar(qBlue(pixel) - qBlue(left));
-        left = pixel;
+    for (int x = 0; x + 1 < width; ++x) {
+        const quint32 stored = redGreenBlue(pixels[x], left);
+        std::memcpy(target, &stored, 4);
+        target += 3;
+        left = pixels[x];
+    }
+    if (width > 0) {
+        const quint32 last = redGreenBlue(pixels[width - 1], left);
+        std::memcpy(target, &last, 3);
     }
 }
 
-// Deflates the filtered rows as they come and sends each full buffer out as one IDAT chunk.
-class IdatStream {
-  public:
-    explicit IdatStream(QIODevice& out) : out_(out), buffer_(kMaxIdatBytes) {
-        if (deflateInit(&stream_, kCompressionLevel) != Z_OK)
-            throw Error("Not enough memory to compress the picture");
-        Reset();
+// Filters count rows from row first on. A row like the one above it filters to the same bytes,
+// and a bar code's rows mostly are.
+void SubFilterRows(const QImage& image, int first, int count, uchar* target) {
+    const std::size_t rowBytes = 1 + 3 * std::size_t(image.width());
+    const std::size_t pixelBytes = 4 * std::size_t(image.width());
+    for (int y = first; y < first + count; ++y, target += rowBytes) {
+        const uchar* const pixels = image.constScanLine(y);
+        if (y > first && std::memcmp(pixels, image.constScanLine(y - 1), pixelBytes) == 0)
+            std::memcpy(target, target - rowBytes, rowBytes);
+        else
+            SubFilterRow(reinterpret_cast<const QRgb*>(pixels), image.width(), target);
     }
-    ~IdatStream() { deflateEnd(&stream_); }
-    IdatStream(const IdatStream&) = delete;
-    IdatStream& operator=(const IdatStream&) = delete;
+}
 
-    void Add(std::vector<uchar>& row) {
-        stream_.next_in = row.data();
-        stream_.avail_in = uInt(row.size());
-        while (stream_.avail_in > 0) Deflate(Z_NO_FLUSH);
+// Cuts the compressed stream into IDAT chunks of the largest size, the last one shorter.
+class IdatChunks {
+  public:
+    explicit IdatChunks(QIODevice& out) : out_(out) { buffer_.reserve(kMaxIdatBytes); }
+
+    void Add(const uchar* data, std::size_t size) {
+        while (size > 0) {
+            const std::size_t take = std::min(size, kMaxIdatBytes - buffer_.size());
+            buffer_.insert(buffer_.end(), data, data + take);
+            data += take;
+            size -= take;
+            if (buffer_.size() == kMaxIdatBytes) Emit();
+        }
     }
 
     void Finish() {
-        int result = Z_OK;
-        while (result == Z_OK) result = Deflate(Z_FINISH);
-        Emit();
+        if (!buffer_.empty()) Emit();
     }
 
   private:
-    int Deflate(int flush) {
-        const int result = deflate(&stream_, flush);
-        if (result == Z_STREAM_ERROR) throw Error("The picture could not be compressed");
-        if (stream_.avail_out == 0) Emit();
-        return result;
-    }
-
     void Emit() {
-        const qsizetype used = kMaxIdatBytes - stream_.avail_out;
-        if (used > 0) WriteChunk(out_, "IDAT", reinterpret_cast<const char*>(buffer_.data()), used);
-        Reset();
-    }
-
-    void Reset() {
-        stream_.next_out = buffer_.data();
-        stream_.avail_out = uInt(buffer_.size());
+        WriteChunk(out_, "IDAT", reinterpret_cast<const char*>(buffer_.data()),
+                   qsizetype(buffer_.size()));
+        buffer_.clear();
     }
 
     QIODevice& out_;
-    std::vector<Bytef> buffer_;
-    z_stream stream_{};
+    std::vector<uchar> buffer_;
 };
 
 }  // namespace
 
-void WritePng(const QImage& image, QIODevice& out) {
+void WritePng(const QImage& image, QIODevice& out, int workers) {
     WriteAll(out, {kSignature, sizeof kSignature - 1});
     const QByteArray header = Header(image);
     WriteChunk(out, "IHDR", header.constData(), header.size());
-    IdatStream idat(out);
-    std::vector<uchar> row(1 + 3 * size_t(image.width()));
-    for (int y = 0; y < image.height(); ++y) {
-        SubFilterRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width(), row);
-        idat.Add(row);
-    }
+    IdatChunks idat(out);
+    const DeflateRows rows{image.height(), 1 + 3 * std::size_t(image.width()),
+                           [&image](int first, int count, uchar* target) {
+                               SubFilterRows(image, first, count, target);
+                           }};
+    DeflateInBands(rows, kCompressionLevel, workers,
+                   [&idat](const uchar* data, std::size_t size) { idat.Add(data, size); });
     idat.Finish();
     WriteChunk(out, "IEND", nullptr, 0);
+}
+
+void WritePng(const QImage& image, QIODevice& out) {
+    WritePng(image, out, EveryCore());
 }
 
 }  // namespace barwick

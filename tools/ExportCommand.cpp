@@ -3,18 +3,17 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <optional>
-#include <thread>
 
 #include "encoding/Codabar.h"
 #include "encoding/Error.h"
 #include "encoding/FontFamily.h"
 #include "output/Export.h"
+#include "output/InOrder.h"
 #include "output/PictureFormat.h"
 #include "settings/ReadFile.h"
 #include "tools/BatchProgress.h"
 #include "tools/Commands.h"
 #include "tools/FontChoice.h"
-#include "tools/InOrder.h"
 
 namespace barwick::cli {
 
@@ -29,10 +28,6 @@ struct ExportOptions {
     PictureFormat batchFormat;
     int workers;  // pictures of a batch drawn at once
 };
-
-int EveryCore() {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
     const auto type = ParseFontType(parser.value("type"));

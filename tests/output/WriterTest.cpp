@@ -2,10 +2,12 @@
 // for the pixels, pngcheck, djpeg and giftext for the files' structure.
 #include <gtest/gtest.h>
 #include <zlib.h>
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "output/PictureFile.h"
+#include "output/PngWriter.h"
 #include "tests/output/ExternalTool.h"
 #include "tests/output/TestPictures.h"
 #include "tests/support/MagickFormat.h"
@@ -124,6 +126,32 @@ TEST_F(WriterTest, PngHoldsOnlyHeaderDataAndEndWithSubFilteredRowsAtLevel7) {
               Z_OK);
     ASSERT_EQ(size, uLongf(rows.size()));
     for (int y = 0; y < height; ++y) ASSERT_EQ(rows[y * (1 + 3 * width)], 1) << "row " << y;
+}
+
+// A picture of several megabytes is compressed in bands on every core; the file keeps every
+// rule of a small one and is the same for one worker and for two.
+TEST_F(WriterTest, LargePngIsTheSameFileOnOneAndTwoWorkersAndKeepsEveryPixel) {
+    const TestPicture noise = test::TestPictures()[3];
+    QImage large(1500, 800, QImage::Format_RGB32);  // 3.6 MB of rows: several bands
+    for (int y = 0; y < large.height(); ++y)
+        for (int x = 0; x < large.width(); ++x)
+            large.setPixel(x, y, x < 1200 ? noise.image.pixel(x % 300, y % 300) : 0xffffffff);
+    QByteArray files[2];
+    for (const int workers : {1, 2}) {
+        QBuffer buffer(&files[workers - 1]);
+        buffer.open(QIODevice::WriteOnly);
+        WritePng(large, buffer, workers);
+    }
+    EXPECT_EQ(files[0], files[1]);
+
+    const QString path = dir_.filePath("large.png");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(files[1]) == files[1].size());
+    file.close();
+    EXPECT_EQ(RunTool("pngcheck", {path}).code, 0);
+    const QImage decoded = test::DecodeWithImageMagick(path);
+    ASSERT_EQ(decoded.size(), large.size());
+    EXPECT_EQ(Compare(large, decoded).largest, 0);
 }
 
 TEST_F(WriterTest, BmpHasTheWindowsHeadersAnd32BitRows) {
