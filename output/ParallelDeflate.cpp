@@ -80,6 +80,9 @@ class Deflater {
         return out;
     }
 
+    // The Adler-32 sum of what the first band took in: only its stream keeps one.
+    uLong FirstBandSum() const { return stream_.adler; }
+
   private:
     z_stream stream_{};
 };
@@ -115,8 +118,10 @@ DeflatedBand DeflateBand(const DeflateRows& rows, Bands bands, int level, int ba
     Deflater deflater(level, band == 0);
     const std::size_t before = std::min<std::size_t>(kWindowBytes, own - input.data());
     if (before > 0) deflater.Prime(own - before, before);
-    return {deflater.Deflate(own, length, band == bands.count - 1),
-            adler32(adler32(0, nullptr, 0), own, uInt(length)), length};
+    Buffer deflated = deflater.Deflate(own, length, band == bands.count - 1);
+    const uLong sum =
+        band == 0 ? deflater.FirstBandSum() : adler32(adler32(0, nullptr, 0), own, uInt(length));
+    return {std::move(deflated), sum, length};
 }
 
 }  // namespace
