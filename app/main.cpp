@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ApplicationWindows.h"
+#include "app/DeferredIconStyle.h"
 #include "shell/Beeper.h"
 #include "shell/Clock.h"
 #include "shell/ErrorReport.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    QApplication::setStyle(new barwick::DeferredIconStyle);  // the application owns it
     // The desktop matches the windows to the menu entry, and shows the entry's icon on them.
     QGuiApplication::setDesktopFileName("barwick");
     QApplication::setWindowIcon(QIcon(":/barwick.svg"));
