@@ -1,40 +1,23 @@
-"""What the label-sheet tests share: the stock sheets as the label maker gives them, a
+"""What the label-sheet tests share: the stock sheets from the table the templates are made of, a
 private headless LibreOffice, and the words of a PDF with their boxes in inches."""
 
+import pathlib
 import re
 import shutil
 import subprocess
 import sys
-from dataclasses import dataclass
 
 TOLERANCE = 0.02  # inches
-PADDING = 0.0625  # a label's content keeps this far from its edges, in inches
 POINTS_PER_INCH = 72
 
 
-@dataclass(frozen=True)
-class Stock:
-    template: str
-    width: float
-    height: float
-    columns: int
-    rows: int
-    left: float
-    top: float
-    across: float
-    down: float
+# The stocks as the build makes the templates from them: one table for both.
+_TEMPLATES = pathlib.Path(__file__).resolve().parents[3] / "output" / "labels" / "templates"
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, str(_TEMPLATES))
+from generate_templates import PADDING, read_stocks  # noqa: E402
 
-
-STOCKS = [
-    Stock("lb167.rtf", 1.75, 0.5, 4, 20, 0.28125, 0.5, 2.0625, 0.5),
-    Stock("lb570.rtf", 1.75, 1.25, 4, 8, 0.5, 0.5, 1.938, 1.25),
-    Stock("lb060.rtf", 2.625, 1, 3, 10, 0.15625, 0.5, 2.78125, 1),
-    Stock("lb161.rtf", 4, 1, 2, 10, 0.15625, 0.5, 4.1875, 1),
-    Stock("lb162.rtf", 4, 1.3333, 2, 7, 0.15625, 0.83333, 4.1875, 1.3333),
-    Stock("lb197.rtf", 4, 1.5, 2, 6, 0.1875, 1.0, 4.125, 1.5),
-    Stock("lb163.rtf", 4, 2, 2, 5, 0.15625, 0.5, 4.1875, 2),
-    Stock("lb164.rtf", 4, 3.3333, 2, 3, 0.15625, 0.5, 4.1875, 3.3333),
-]
+STOCKS = list(read_stocks(_TEMPLATES / "label_stocks.tsv"))
 
 
 def fail(message):
