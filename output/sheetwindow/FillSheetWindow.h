@@ -3,7 +3,15 @@
 // there (the same code, a numbered sequence or a list file), the check character, the labels
 // already used and how many, a summary of what will be made, and the three ways out: the
 // printer, a PDF file, or the filled template in the word processor.
+#include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -13,15 +21,7 @@
 #include "output/sheets/SheetCodes.h"
 #include "output/sheets/SheetLayout.h"
 
-class QComboBox;
-class QFileDialog;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPrinter;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
 
 namespace barwick {
 class Opener;
