@@ -2,13 +2,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QPainter>
 
 #include "encoding/Error.h"
 #include "encoding/WholeNumber.h"
 #include "output/PictureGeometry.h"
 #include "output/PictureLimits.h"
 #include "output/PictureMemory.h"
+#include "output/RepeatedRows.h"
 
 namespace barwick {
 
@@ -53,12 +53,7 @@ QImage DrawBarCode(const ExportSource& source, Resolution resolution, double log
     const PictureLayout layout = LayoutPicture(row, cell, source.sizeA);
 
     QImage image = WhitePicture(layout.size);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.setBackground(Qt::white);
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.drawText(layout.textOrigin + QPoint(0, metrics.ascent()), text);
+    DrawTextOnWhite(image, font, layout.textOrigin + QPoint(0, metrics.ascent()), text);
     return image;
 }
 

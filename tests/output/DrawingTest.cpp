@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include "encoding/Error.h"
+#include "encoding/FontFamily.h"
 #include "output/BarCodePicture.h"
+#include "output/RepeatedRows.h"
 #include "tests/support/QtPrinting.h"
 
 namespace barwick {
@@ -61,6 +64,45 @@ TEST(DrawingTest, PictureFramesTheMeasuredTextCellWithWhiteMarginsAndGaps) {
         EXPECT_FALSE(WhiteArea(image, {c.margin, 0, width, image.height()}));
         if (!c.sizeA) {
             EXPECT_TRUE(WhiteArea(image, {0, 0, image.width(), c.topGap}));
+        }
+    }
+}
+
+// Copying the rows that repeat must never change a pixel: every family, from small glyphs to
+// the largest of a 1200-dpi picture, with origins that put the glyphs' ends at odd places.
+TEST(DrawingTest, TextDrawnWithRepeatedRowsCopiedMatchesThePainterPixelForPixel) {
+    const QString text = "A1234-5$6:7/8.9+0B";
+    const int pixelSizes[] = {13, 59, 117, 236, 701};
+    const QPoint origins[] = {{40, 0}, {3, 17}};  // the baseline's start, below the ascent
+    for (const FontType type : {FontType::Standard, FontType::HumanReadable}) {
+        for (const SizeLetter letter : {SizeLetter::A, SizeLetter::B, SizeLetter::C, SizeLetter::D,
+                                        SizeLetter::E, SizeLetter::F}) {
+            for (const int pixelSize : pixelSizes) {
+                QFont font(BarCodeFontName(type, letter));
+                font.setPixelSize(pixelSize);
+                font.setStyleStrategy(QFont::NoSubpixelAntialias);
+                const QFontMetrics metrics(font);
+                for (const QPoint shift : origins) {
+                    SCOPED_TRACE(testing::Message()
+                                 << font.family().toStdString() << " at " << pixelSize
+                                 << " pixels, shifted " << shift.x() << "," << shift.y());
+                    const QPoint origin = shift + QPoint(0, metrics.ascent());
+                    QImage expected(metrics.horizontalAdvance(text) + 80,
+                                    metrics.height() + 2 * shift.y() + 3, QImage::Format_RGB32);
+                    expected.fill(Qt::white);
+                    QImage drawn = expected.copy();
+                    {
+                        QPainter painter(&expected);
+                        painter.setFont(font);
+                        painter.setPen(Qt::black);
+                        painter.setBackground(Qt::white);
+                        painter.setBackgroundMode(Qt::OpaqueMode);
+                        painter.drawText(origin, text);
+                    }
+                    DrawTextOnWhite(drawn, font, origin, text);
+                    ASSERT_EQ(drawn, expected);
+                }
+            }
         }
     }
 }
