@@ -39,6 +39,8 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils openbox libx11-dev zbar-tools libzbar-dev libzxing-dev imagemagick pngcheck
     # an independent Codabar encoder: its mod-16 check character is the sheets' oracle
     zint
+    # the system calls a batch makes to keep its pictures safe
+    strace
     libjpeg-turbo-progs giflib-tools poppler-utils libchm-bin
     # readers of the vector pictures: SVG, and PostScript and PDF
     librsvg2-bin ghostscript

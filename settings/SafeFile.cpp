@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include "encoding/Error.h"
@@ -74,17 +76,56 @@ int WriteFully(int descriptor, const char* data, qint64 size) {
     return 0;
 }
 
-// Makes the rename itself durable. The new file is already in place by then, so a failure
-// here is not reported as a failed write.
+// Makes the renames in a folder durable. The new files are already in place by then, so a
+// failure here is not reported as a failed write.
 void SyncFolder(const QString& path) {
-    const int folder =
-        open(Native(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     fsync(folder);
     close(folder);
 }
 
+// The folders whose sync waits for the last FolderSyncsDeferred to end.
+struct DeferredFolders {
+    std::mutex mutex;
+    int scopes = 0;
+    QSet<QString> folders;
+};
+
+DeferredFolders& Deferred() {
+    static DeferredFolders deferred;
+    return deferred;
+}
+
+// Syncs the folder now unless a FolderSyncsDeferred lives.
+void SyncFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).path();
+    {
+        DeferredFolders& deferred = Deferred();
+        const std::lock_guard lock(deferred.mutex);
+        if (deferred.scopes > 0) {
+            deferred.folders.insert(folder);
+            return;
+        }
+    }
+    SyncFolder(folder);
+}
+
 }  // namespace
+
+FolderSyncsDeferred::FolderSyncsDeferred() {
+    DeferredFolders& deferred = Deferred();
+    const std::lock_guard lock(deferred.mutex);
+    ++deferred.scopes;
+}
+
+FolderSyncsDeferred::~FolderSyncsDeferred() {
+    DeferredFolders& deferred = Deferred();
+    const std::lock_guard lock(deferred.mutex);
+    if (--deferred.scopes > 0) return;
+    for (const QString& folder : std::as_const(deferred.folders)) SyncFolder(folder);
+    deferred.folders.clear();
+}
 
 SafeFile::SafeFile(const QString& target)
     : shownPath_(QFileInfo(target).absoluteFilePath()), finalPath_(FollowLinks(shownPath_)) {
@@ -126,7 +167,7 @@ void SafeFile::Commit() {
     if (rename(Native(temporary_.path).constData(), Native(finalPath_).constData()) != 0)
         Throw("write", errno);
     temporary_.kept = true;
-    SyncFolder(finalPath_);
+    SyncFolderOf(finalPath_);
 }
 
 qint64 SafeFile::writeData(const char* data, qint64 size) {

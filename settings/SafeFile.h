@@ -60,6 +60,19 @@ class SafeFile : public QIODevice {
     std::optional<QString> failure_;
 };
 
+// While one lives, committed files leave the sync of their folder to it: each folder a file
+// was renamed into is synced once when the last one ends, instead of once for every file.
+// The files themselves are synced before their rename as always, so a file is never seen
+// half-written; only the rename may be lost to a crash before the folder's sync. For writing
+// many files, on any threads, whose success is reported after it ends.
+class FolderSyncsDeferred {
+  public:
+    FolderSyncsDeferred();
+    ~FolderSyncsDeferred();
+    FolderSyncsDeferred(const FolderSyncsDeferred&) = delete;
+    FolderSyncsDeferred& operator=(const FolderSyncsDeferred&) = delete;
+};
+
 // Writes a whole file in one call: produce() fills it, then it is committed. Throws as
 // SafeFile does, or whatever produce() throws (the old file then stays as well).
 void WriteFileSafely(const QString& target, const std::function<void(SafeFile&)>& produce);

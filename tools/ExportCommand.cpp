@@ -11,6 +11,7 @@
 #include "output/InOrder.h"
 #include "output/PictureFormat.h"
 #include "settings/ReadFile.h"
+#include "settings/SafeFile.h"
 #include "tools/BatchProgress.h"
 #include "tools/Commands.h"
 #include "tools/FontChoice.h"
@@ -107,6 +108,9 @@ int ExportBatch(const ExportOptions& options, const QString& listFile, const QSt
     QStringList written;
     int code = kDone;
     {
+        // Nothing is reported as written before the batch ends, so one sync of the folder at
+        // its end keeps every picture as safe as a sync after each.
+        const FolderSyncsDeferred folderSyncs;
         BatchProgress progress(int(lines.size()));  // gone before the list is printed
         ForEachInOrder<std::optional<QString>>(
             int(lines.size()), options.workers,

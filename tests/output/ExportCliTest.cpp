@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "output/BarCodePicture.h"
@@ -275,6 +276,40 @@ TEST_F(ExportCliTest, BatchShowsProgressOnATerminal) {
     EXPECT_EQ(run.out, clear + "1/3 A1234B" + clear + Path("list.txt").toUtf8() +
                            ":2: Error: input character \"X\" not legal in codabar\r\n" + clear +
                            "2/3 A1X3B" + clear + "3/3 C55D" + clear);
+}
+
+// Each picture is synced before it takes its name, as every file the program writes is, and
+// their folder once after the last rename rather than after each: as strace sees the calls.
+TEST_F(ExportCliTest, BatchSyncsEachPictureAndItsFolderOnceAtTheEnd) {
+    ASSERT_TRUE(WriteList("A1234B\nC55D\nA1X3B\nB9/9A\n"));
+    const QString folder = Path("pictures");
+    const test::ToolRun run =
+        test::RunTool("strace", {"-f", "-qq", "-y", "-e", "trace=fsync,rename,renameat,renameat2",
+                                 "-o", Path("calls"), BARWICK_CLI, "export", "--jobs", "2", "--dpi",
+                                 "300", "--batch", Path("list.txt"), folder});
+    EXPECT_EQ(run.code, 1) << run.err.toStdString();  // the line with X is refused
+    QFile calls(Path("calls"));
+    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+    const QRegularExpression fsync(R"re(fsync\(\d+<([^>]*)>)re");
+    const QRegularExpression rename(R"re(rename\w*\(.*?"([^"]+)")re");
+    QStringList synced;  // the files synced so far
+    int renames = 0, folderSyncs = 0;
+    for (const QByteArray& line : calls.readAll().split('\n')) {
+        if (const auto match = fsync.match(QString::fromUtf8(line)); match.hasMatch()) {
+            if (match.captured(1) == folder)
+                ++folderSyncs;
+            else
+                synced.append(match.captured(1));
+        } else if (const auto renamed = rename.match(QString::fromUtf8(line)); renamed.hasMatch()) {
+            EXPECT_EQ(folderSyncs, 0) << "the folder was synced before the last rename";
+            EXPECT_TRUE(synced.contains(renamed.captured(1)))
+                << renamed.captured(1).toStdString() << " was renamed before it was synced";
+            ++renames;
+        }
+    }
+    EXPECT_EQ(renames, 3);
+    EXPECT_EQ(synced.size(), 3);
+    EXPECT_EQ(folderSyncs, 1);
 }
 
 TEST_F(ExportCliTest, BatchWithoutItsListSaysSo) {
