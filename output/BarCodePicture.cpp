@@ -22,13 +22,12 @@ QFont BarCodeFont(const QString& family, int pixelSize) {
     return font;
 }
 
-QImage WhitePicture(QSize size) {
+QImage NewPicture(QSize size) {
     QImage image = UninitialisedPicture(size);
     if (image.isNull())
         throw Error(QString("Not enough memory for a picture of %1 x %2 pixels")
                         .arg(size.width())
                         .arg(size.height()));
-    image.fill(Qt::white);
     return image;
 }
 
@@ -52,7 +51,7 @@ QImage DrawBarCode(const ExportSource& source, Resolution resolution, double log
     const TextCell cell{metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
     const PictureLayout layout = LayoutPicture(row, cell, source.sizeA);
 
-    QImage image = WhitePicture(layout.size);
+    QImage image = NewPicture(layout.size);
     DrawTextOnWhite(image, font, layout.textOrigin + QPoint(0, metrics.ascent()), text);
     return image;
 }

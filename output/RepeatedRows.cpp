@@ -100,6 +100,14 @@ std::vector<RowRange> RowsToDraw(const std::vector<bool>& likeAbove) {
     return ranges;
 }
 
+// The rows that are copied need no white beneath them: a large picture is mostly copies.
+void FillWhite(QImage& image, RowRange rows) {
+    uchar* const first = image.scanLine(rows.first);
+    std::fill_n(reinterpret_cast<QRgb*>(first),
+                std::size_t(rows.count) * std::size_t(image.bytesPerLine()) / sizeof(QRgb),
+                qRgb(255, 255, 255));
+}
+
 // Fills outline in rows.first .. of image only, exactly as filling it in the whole image
 // would: the rows are a view of the image's own memory, shifted by whole pixels. The painter
 // fills text as an antialiased outline of its glyphs in the pen's colour, and so does this.
@@ -127,6 +135,7 @@ bool PainterFillsOutlines(const QFont& font) {
 
 void DrawTextOnWhite(QImage& image, const QFont& font, QPoint origin, const QString& text) {
     if (!PainterFillsOutlines(font)) {
+        image.fill(Qt::white);
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
@@ -136,7 +145,10 @@ void DrawTextOnWhite(QImage& image, const QFont& font, QPoint origin, const QStr
     QPainterPath outline;
     outline.addText(origin, font, text);
     const std::vector<bool> likeAbove = RowsLikeTheOneAbove(outline, image.height());
-    for (const RowRange rows : RowsToDraw(likeAbove)) FillInRows(image, rows, outline);
+    for (const RowRange rows : RowsToDraw(likeAbove)) {
+        FillWhite(image, rows);
+        FillInRows(image, rows, outline);
+    }
     const auto rowBytes = std::size_t(image.bytesPerLine());
     for (int y = 1; y < image.height(); ++y)
         if (likeAbove[std::size_t(y)])

@@ -12,8 +12,8 @@
 
 namespace barwick {
 
-// image is white where the text goes; origin is the start of the text's baseline; font is
-// sized in pixels. Draws as a painter on image with font and a black pen would.
+// Makes image white and draws text on it as a painter with font and a black pen would; origin
+// is the start of the text's baseline and font is sized in pixels. image is RGB32.
 void DrawTextOnWhite(QImage& image, const QFont& font, QPoint origin, const QString& text);
 
 }  // namespace barwick

@@ -90,7 +90,8 @@ TEST(DrawingTest, TextDrawnWithRepeatedRowsCopiedMatchesThePainterPixelForPixel)
                     QImage expected(metrics.horizontalAdvance(text) + 80,
                                     metrics.height() + 2 * shift.y() + 3, QImage::Format_RGB32);
                     expected.fill(Qt::white);
-                    QImage drawn = expected.copy();
+                    QImage drawn(expected.size(), QImage::Format_RGB32);
+                    drawn.fill(Qt::red);  // the drawing makes it white first
                     {
                         QPainter painter(&expected);
                         painter.setFont(font);
