@@ -34,7 +34,7 @@ QLabel* NewText(const QString& text, QWidget* parent) {
 
 TForm2::TForm2(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener)
     : PlacedDialog(mainWindow, kOffsetFromMainWindow),
-      Image1(Named(barwick::NewPicture(":/dialogs/about-background.svg", kPictureSize, this),
+      Image1(Named(barwick::NewPicture(":/dialogs/about-background.pixels", kPictureSize, this),
                    "Image1")),
       StaticText7(Named(NewText("Barwick Utility", this), "StaticText7")),
       CurVersion(Named(NewText({}, this), "CurVersion")),

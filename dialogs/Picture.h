@@ -2,6 +2,7 @@
 // A window's background picture: our own artwork, filling the window from its top-left
 // corner and lying under every control.
 #include <QLabel>
+#include <QResource>
 
 namespace barwick {
 
@@ -14,9 +15,19 @@ inline QFont DialogFont(const QString& family = {}) {
     return font;
 }
 
+// The picture's RGB32 pixels, size.width() x size.height() of them as the build rendered them:
+// taken as they are, where drawing the SVG or decoding a PNG would cost a good part of the
+// start-up. Pixels of another number give no picture rather than a wrong one.
+inline QPixmap PixelsPicture(const QString& resource, QSize size) {
+    const QByteArray pixels = QResource(resource).uncompressedData();
+    if (pixels.size() != qsizetype{4} * size.width() * size.height()) return {};
+    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()),
+                                     size.width(), size.height(), QImage::Format_RGB32));
+}
+
 inline QLabel* NewPicture(const QString& resource, QSize size, QWidget* window) {
     auto* picture = new QLabel(window);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(PixelsPicture(resource, size));
     picture->setGeometry(QRect(QPoint(0, 0), size));
     picture->lower();
     return picture;

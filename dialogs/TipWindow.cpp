@@ -34,8 +34,8 @@ QToolButton* NewFlatButton(const QString& caption, const QString& glyph, QWidget
 
 TTip::TTip(QWidget* mainWindow)
     : PlacedDialog(mainWindow, kOffsetFromMainWindow),
-      Image1(
-          Named(barwick::NewPicture(":/dialogs/tip-background.svg", kPictureSize, this), "Image1")),
+      Image1(Named(barwick::NewPicture(":/dialogs/tip-background.pixels", kPictureSize, this),
+                   "Image1")),
       Memo1(Named(new QPlainTextEdit("A helpfull hint goes here.", this), "Memo1")),
       NextTip(Named(NewFlatButton("&Next", ":/dialogs/next.svg", this), "NextTip")),
       ExitTips(Named(NewFlatButton("E&xit", ":/dialogs/exit.svg", this), "ExitTips")),

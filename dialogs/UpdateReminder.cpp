@@ -24,8 +24,8 @@ constexpr int kTextTop = 62;  // the five lines stand over the banner's lower ri
 
 TForm4::TForm4(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener)
     : PlacedDialog(mainWindow, kOffsetFromMainWindow),
-      Image1(
-          Named(barwick::NewPicture(":/dialogs/update-banner.svg", kBannerSize, this), "Image1")),
+      Image1(Named(barwick::NewPicture(":/dialogs/update-banner.pixels", kBannerSize, this),
+                   "Image1")),
       StaticText4(
           Named(new QLabel("Updates are available at a 50% discount", this), "StaticText4")),
       StaticText1(Named(new QLabel("and include one year of maintenance.", this), "StaticText1")),

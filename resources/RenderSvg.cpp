@@ -1,6 +1,12 @@
-// Renders the application icon's SVG into the PNG sizes of the desktop's icon theme.
-// Usage: barwick_render_icon ICON.svg OUTPUT-FOLDER SIZE...; writes SIZExSIZE/barwick.png.
+// Renders our SVG artwork at build time: the application icon into PNGs at the fixed sizes of
+// the desktop's icon theme, and the windows' opaque pictures at their own size into bare
+// RGB32 pixels (OUTPUT.pixels), which the program takes as they are instead of drawing the
+// SVG, text and all, or decoding a PNG at every start.
+// Usage: barwick_render_svg PICTURE.svg OUTPUT.png|OUTPUT.pixels [SIZE]; without SIZE, the
+// SVG's own size.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -13,16 +19,31 @@ namespace {
 // mean nothing to a build step.
 void IgnoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-bool Render(const QString& svg, const QDir& folder, int size) {
-    QImageReader reader(svg);
-    reader.setScaledSize({size, size});
-    const QImage image = reader.read();
-    const QString sizeFolder = QString("%1x%1").arg(size);
-    QImageWriter writer(folder.filePath(sizeFolder + "/barwick.png"));
-    if (!image.isNull() && folder.mkpath(sizeFolder) && writer.write(image)) return true;
-    std::fprintf(stderr, "barwick_render_icon: %s at %d px: %s\n", qPrintable(svg), size,
-                 qPrintable(image.isNull() ? reader.errorString() : writer.errorString()));
+bool Fail(const QString& svg, const QString& reason) {
+    std::fprintf(stderr, "barwick_render_svg: %s: %s\n", qPrintable(svg), qPrintable(reason));
     return false;
+}
+
+bool WritePixels(const QImage& image, const QString& svg, const QString& target) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255) return Fail(svg, "not opaque");
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QFile file(target);
+    const QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
+    return Fail(svg, file.errorString());
+}
+
+bool Render(const QString& svg, const QString& target, int size) {
+    QImageReader reader(svg);
+    if (size > 0) reader.setScaledSize({size, size});
+    const QImage image = reader.read();
+    if (image.isNull()) return Fail(svg, reader.errorString());
+    if (!QDir().mkpath(QFileInfo(target).path())) return Fail(svg, "cannot create the folder");
+    if (target.endsWith(".pixels")) return WritePixels(image, svg, target);
+    QImageWriter writer(target);
+    return writer.write(image) || Fail(svg, writer.errorString());
 }
 
 }  // namespace
@@ -34,12 +55,10 @@ int main(int argc, char* argv[]) {
     const QGuiApplication app(argc, argv);
     qInstallMessageHandler(reportMessage);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 4) {
-        std::fputs("usage: barwick_render_icon ICON.svg OUTPUT-FOLDER SIZE...\n", stderr);
+    if (args.size() != 3 && args.size() != 4) {
+        std::fputs("usage: barwick_render_svg PICTURE.svg OUTPUT.png|OUTPUT.pixels [SIZE]\n",
+                   stderr);
         return 2;
     }
-    const QDir folder(args[2]);
-    for (const QString& size : args.mid(3))
-        if (!Render(args[1], folder, size.toInt())) return 1;
-    return 0;
+    return Render(args[1], args[2], args.size() == 4 ? args[3].toInt() : 0) ? 0 : 1;
 }
