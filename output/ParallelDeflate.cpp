@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "encoding/Error.h"
+#include "output/Adler32.h"
 #include "output/InOrder.h"
 
 namespace barwick {
@@ -119,8 +120,7 @@ DeflatedBand DeflateBand(const DeflateRows& rows, Bands bands, int level, int ba
     const std::size_t before = std::min<std::size_t>(kWindowBytes, own - input.data());
     if (before > 0) deflater.Prime(own - before, before);
     Buffer deflated = deflater.Deflate(own, length, band == bands.count - 1);
-    const uLong sum =
-        band == 0 ? deflater.FirstBandSum() : adler32(adler32(0, nullptr, 0), own, uInt(length));
+    const uLong sum = band == 0 ? deflater.FirstBandSum() : Adler32(1, own, length);
     return {std::move(deflated), sum, length};
 }
 

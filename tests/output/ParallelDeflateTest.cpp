@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "output/Adler32.h"
 #include "output/ParallelDeflate.h"
 
 namespace barwick {
@@ -106,6 +107,27 @@ TEST(ParallelDeflate, AFailingSinkStopsTheWorkersAndReportsItsError) {
                                 }),
                  std::runtime_error);
     EXPECT_EQ(pieces, 2);
+}
+
+// The sum must be zlib's for any length: around the chunk and the run after which the sums
+// are reduced, from any starting sum, and for bytes of 255, which make the sums largest.
+TEST(Adler32Test, EqualsZlibsSumForEveryLengthAndStart) {
+    std::mt19937 random(5);
+    Bytes noise(70000);
+    for (unsigned char& byte : noise) byte = static_cast<unsigned char>(random());
+    const Bytes full(70000, 255);
+    const std::size_t lengths[] = {0, 1, 15, 16, 17, 5551, 5552, 5553, 11104, 11121, 70000};
+    const std::uint32_t starts[] = {1, 0xfff0fff0u, 0x12345678u};
+    const Bytes* const sources[] = {&noise, &full};
+    for (const Bytes* bytes : sources) {
+        for (const std::size_t length : lengths) {
+            for (const std::uint32_t start : starts) {
+                SCOPED_TRACE(testing::Message() << length << " bytes from " << start);
+                EXPECT_EQ(Adler32(start, bytes->data(), length),
+                          adler32(start, bytes->data(), uInt(length)));
+            }
+        }
+    }
 }
 
 }  // namespace
