@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +80,16 @@ QString BatchFileName(int lineNumber, const QString& data, PictureFormat format)
         .arg(QString(data).replace(u'/', u'_'), Extension(format));
 }
 
+// A batch's pictures are much alike in size: memory freed after one is kept for the next
+// instead of going back to the system and being faulted in again page by page, which cost
+// as much as a sixth of each picture. Pictures too large for that are still given back.
+void KeepFreedMemoryForTheNextPicture() {
+    constexpr int kKeptBytes = 64 << 20;
+    constexpr int kLargestKeptBlock = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestKeptBlock);
+}
+
 QStringList ReadLines(const QString& listFile) {
     QStringList lines = QString::fromUtf8(ReadWholeFile(listFile)).split(u'\n');
     if (lines.constLast().isEmpty()) lines.removeLast();  // the last line's newline
@@ -102,6 +114,7 @@ int ExportBatch(const ExportOptions& options, const QString& listFile, const QSt
             QString("Cannot create folder \"%1\"").arg(QFileInfo(folder).absoluteFilePath()));
         return kRefused;
     }
+    KeepFreedMemoryForTheNextPicture();
     const auto pathOf = [&](int i) {
         return QDir(folder).filePath(BatchFileName(i + 1, lines[i], options.batchFormat));
     };
