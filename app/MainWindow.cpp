@@ -21,6 +21,7 @@
 
 #include "shell/ApplicationTitle.h"
 #include "shell/Centred.h"
+#include "shell/DeferredIcon.h"
 #include "shell/ErrorReport.h"
 #include "shell/FrameCorner.h"
 #include "shell/LeftClick.h"
@@ -43,7 +44,7 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, const char* name) {
 
 QPushButton* CommandButton(const QString& caption, const char* icon, QWidget* parent,
                            const char* name) {
-    auto* button = Named(new QPushButton(QIcon(icon), caption, parent), name);
+    auto* button = Named(new QPushButton(barwick::ArtworkIcon(icon), caption, parent), name);
     button->setAutoDefault(false);
     return button;
 }
@@ -117,10 +118,10 @@ void TForm1::Arrange() {
     barwick::KeepSingleLine(BarTextInput);
     TipCheckBox->setChecked(true);
     ShowTip->setText("&Tips");
-    ShowTip->setIcon(QIcon(":/icons/tips.svg"));
+    ShowTip->setIcon(barwick::ArtworkIcon(":/icons/tips.svg"));
     ShowTip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     ShowTip->setFocusPolicy(Qt::NoFocus);
-    SpeedButton2->setIcon(QIcon(":/icons/about.svg"));
+    SpeedButton2->setIcon(barwick::ArtworkIcon(":/icons/about.svg"));
     SpeedButton2->setAutoRaise(true);
     SpeedButton2->setFocusPolicy(Qt::NoFocus);
 

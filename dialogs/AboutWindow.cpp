@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/Picture.h"
+#include "shell/DeferredIcon.h"
 #include "shell/LeftClick.h"
 #include "shell/Maker.h"
 #include "shell/Named.h"
@@ -44,8 +45,10 @@ TForm2::TForm2(QWidget* mainWindow, QWidget* dataField, barwick::Opener& opener)
       StaticText4(
           Named(NewText(QString("Phone: ") + barwick::kMakerTelephone, this), "StaticText4")),
       StaticText8(Named(NewText({}, this), "StaticText8")),
-      BitBtn2(Named(new QPushButton(QIcon(":/dialogs/manual.svg"), "Manual", this), "BitBtn2")),
-      BitBtn1(Named(new QPushButton(QIcon(":/dialogs/close.svg"), {}, this), "BitBtn1")),
+      BitBtn2(Named(new QPushButton(barwick::ArtworkIcon(":/dialogs/manual.svg"), "Manual", this),
+                    "BitBtn2")),
+      BitBtn1(
+          Named(new QPushButton(barwick::ArtworkIcon(":/dialogs/close.svg"), {}, this), "BitBtn1")),
       link_{dataField, opener} {
     setObjectName("Form2");
     setWindowTitle("About");

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/Picture.h"
+#include "shell/DeferredIcon.h"
 #include "shell/ErrorReport.h"
 #include "shell/Named.h"
 
@@ -23,7 +24,7 @@ constexpr int kMemoHeight = 90;
 QToolButton* NewFlatButton(const QString& caption, const QString& glyph, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setText(caption);
-    button->setIcon(QIcon(glyph));
+    button->setIcon(barwick::ArtworkIcon(glyph));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setAutoRaise(true);

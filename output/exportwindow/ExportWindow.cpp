@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "output/DisplayDpi.h"
+#include "shell/DeferredIcon.h"
 #include "shell/ErrorReport.h"
 #include "shell/Named.h"
 
@@ -37,7 +38,7 @@ QFileDialog* NewSaveDialog(QWidget* parent) {
 
 // Neither button is the default: Enter presses nothing, wherever the focus is.
 QPushButton* NewButton(const QString& caption, const QString& icon, QWidget* parent) {
-    auto* button = new QPushButton(QIcon(icon), caption, parent);
+    auto* button = new QPushButton(barwick::ArtworkIcon(icon), caption, parent);
     button->setIconSize(QSize(24, 24));
     button->setAutoDefault(false);
     return button;
