@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "encoding/Error.h"
 #include "output/Adler32.h"
@@ -46,7 +47,7 @@ class Buffer {
 class Deflater {
   public:
     // The first band carries the zlib header; the others are raw deflate data.
-    Deflater(int level, bool first) {
+    Deflater(int level, bool first) : level_(level) {
         if (deflateInit2(&stream_, level, Z_DEFLATED, first ? MAX_WBITS : -MAX_WBITS, kMemoryLevel,
                          Z_DEFAULT_STRATEGY) != Z_OK)
             throw Error("Not enough memory to compress the picture");
@@ -84,9 +85,37 @@ class Deflater {
     // The Adler-32 sum of what the first band took in: only its stream keeps one.
     uLong FirstBandSum() const { return stream_.adler; }
 
+    int Level() const { return level_; }
+
+    // As made afresh, with the memory it has.
+    void Reset() {
+        if (deflateReset(&stream_) != Z_OK) throw Error("The picture could not be compressed");
+    }
+
   private:
+    int level_;
     z_stream stream_{};
 };
+
+// The compressor of each kind of band, kept by each thread from one band to the next: making
+// it afresh would fault in and clear a quarter of a megabyte for every band, and pages that
+// are new to the process cost more than the compression of a good part of a band.
+Deflater& ThreadsDeflater(int level, bool first) {
+    thread_local std::optional<Deflater> kept[2];
+    std::optional<Deflater>& deflater = kept[first ? 1 : 0];
+    if (deflater && deflater->Level() == level)
+        deflater->Reset();
+    else
+        deflater.emplace(level, first);
+    return *deflater;
+}
+
+// The rows a band is compressed from, kept by each thread for the same reason.
+unsigned char* ThreadsRowBuffer(std::size_t size) {
+    thread_local std::optional<Buffer> kept;
+    if (!kept || kept->size() < size) kept.emplace(size);
+    return kept->data();
+}
 
 struct Bands {
     int rowsEach;
@@ -111,13 +140,13 @@ DeflatedBand DeflateBand(const DeflateRows& rows, Bands bands, int level, int ba
     // The rows before the band that hold its dictionary, made again here.
     const auto windowRows = int((kWindowBytes + rows.rowBytes - 1) / rows.rowBytes);
     const int start = std::max(0, first - windowRows);
-    const Buffer input(std::size_t(end - start) * rows.rowBytes);
-    rows.fill(start, end - start, input.data());
+    unsigned char* const input = ThreadsRowBuffer(std::size_t(end - start) * rows.rowBytes);
+    rows.fill(start, end - start, input);
 
-    const unsigned char* own = input.data() + std::size_t(first - start) * rows.rowBytes;
+    const unsigned char* own = input + std::size_t(first - start) * rows.rowBytes;
     const std::size_t length = std::size_t(end - first) * rows.rowBytes;
-    Deflater deflater(level, band == 0);
-    const std::size_t before = std::min<std::size_t>(kWindowBytes, own - input.data());
+    Deflater& deflater = ThreadsDeflater(level, band == 0);
+    const std::size_t before = std::min<std::size_t>(kWindowBytes, own - input);
     if (before > 0) deflater.Prime(own - before, before);
     Buffer deflated = deflater.Deflate(own, length, band == bands.count - 1);
     const uLong sum = band == 0 ? deflater.FirstBandSum() : Adler32(1, own, length);
