@@ -8,11 +8,11 @@ namespace barwick {
 
 namespace {
 
-void WriteBarCode(const ExportSource& source, const QImage& bitmap, const ExportTarget& target) {
+std::unique_ptr<SafeFile> FilledBarCodeFile(const ExportSource& source, const QImage& bitmap,
+                                            const ExportTarget& target) {
     if (IsVector(target.format))
-        WriteVectorPicture(DrawVectorBarCode(source), target.format, target.path);
-    else
-        WritePicture(bitmap, target.format, target.path);
+        return FilledVectorPictureFile(DrawVectorBarCode(source), target.format, target.path);
+    return FilledPictureFile(bitmap, target.format, target.path);
 }
 
 }  // namespace
@@ -21,15 +21,21 @@ std::optional<ExportTarget> ExportBarCode(const ExportSource& source, Resolution
                                           double logicalDpi, const ChooseTarget& chooseTarget) {
     const QImage picture = DrawBarCode(source, resolution, logicalDpi);
     const std::optional<ExportTarget> target = chooseTarget();
-    if (target) WriteBarCode(source, picture, *target);
+    if (target) FilledBarCodeFile(source, picture, *target)->Commit();
     return target;
 }
 
 void ExportBarCodeTo(const ExportSource& source, Resolution resolution, double logicalDpi,
                      const ExportTarget& target) {
+    ExportBarCodeUncommitted(source, resolution, logicalDpi, target)->Commit();
+}
+
+std::unique_ptr<SafeFile> ExportBarCodeUncommitted(const ExportSource& source,
+                                                   Resolution resolution, double logicalDpi,
+                                                   const ExportTarget& target) {
     const bool needsBitmap = !IsVector(target.format);
-    WriteBarCode(source, needsBitmap ? DrawBarCode(source, resolution, logicalDpi) : QImage(),
-                 target);
+    return FilledBarCodeFile(
+        source, needsBitmap ? DrawBarCode(source, resolution, logicalDpi) : QImage(), target);
 }
 
 }  // namespace barwick

@@ -3,11 +3,13 @@
 // where it goes, write it.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "output/ExportSource.h"
 #include "output/PictureFormat.h"
 #include "output/Resolution.h"
+#include "settings/SafeFile.h"
 
 namespace barwick {
 
@@ -29,5 +31,12 @@ std::optional<ExportTarget> ExportBarCode(const ExportSource& source, Resolution
 // The same with the target known beforehand: only the picture its format needs is drawn.
 void ExportBarCodeTo(const ExportSource& source, Resolution resolution, double logicalDpi,
                      const ExportTarget& target);
+
+// The same with the file filled but left to the caller to commit, so that a batch may finish
+// its files in order on one thread, their syncs with the disk included, while its workers go
+// on drawing.
+std::unique_ptr<SafeFile> ExportBarCodeUncommitted(const ExportSource& source,
+                                                   Resolution resolution, double logicalDpi,
+                                                   const ExportTarget& target);
 
 }  // namespace barwick

@@ -2,7 +2,6 @@
 
 #include "output/PictureWriters.h"
 #include "output/VectorWriters.h"
-#include "settings/SafeFile.h"
 
 namespace barwick {
 
@@ -36,14 +35,28 @@ void EncodeVector(const VectorPicture& picture, PictureFormat format, QIODevice&
 
 }  // namespace
 
-void WritePicture(const QImage& image, PictureFormat format, const QString& target) {
+std::unique_ptr<SafeFile> FilledPictureFile(const QImage& image, PictureFormat format,
+                                            const QString& target) {
     Q_ASSERT(image.format() == QImage::Format_RGB32);
     Q_ASSERT(!IsVector(format));
-    WriteFileSafely(target, [&](SafeFile& file) { Encode(image, format, file); });
+    auto file = std::make_unique<SafeFile>(target);
+    Encode(image, format, *file);
+    return file;
+}
+
+std::unique_ptr<SafeFile> FilledVectorPictureFile(const VectorPicture& picture,
+                                                  PictureFormat format, const QString& target) {
+    auto file = std::make_unique<SafeFile>(target);
+    EncodeVector(picture, format, *file);
+    return file;
+}
+
+void WritePicture(const QImage& image, PictureFormat format, const QString& target) {
+    FilledPictureFile(image, format, target)->Commit();
 }
 
 void WriteVectorPicture(const VectorPicture& picture, PictureFormat format, const QString& target) {
-    WriteFileSafely(target, [&](SafeFile& file) { EncodeVector(picture, format, file); });
+    FilledVectorPictureFile(picture, format, target)->Commit();
 }
 
 }  // namespace barwick

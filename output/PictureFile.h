@@ -4,9 +4,11 @@
 // complete.
 #include <QImage>
 #include <QString>
+#include <memory>
 
 #include "output/PictureFormat.h"
 #include "output/VectorPicture.h"
+#include "settings/SafeFile.h"
 
 namespace barwick {
 
@@ -16,5 +18,12 @@ void WritePicture(const QImage& image, PictureFormat format, const QString& targ
 
 // The same for SVG, PDF and EPS (format must be one of them).
 void WriteVectorPicture(const VectorPicture& picture, PictureFormat format, const QString& target);
+
+// The same with the file filled but left to the caller to commit, or to drop, which leaves
+// the target as it was.
+std::unique_ptr<SafeFile> FilledPictureFile(const QImage& image, PictureFormat format,
+                                            const QString& target);
+std::unique_ptr<SafeFile> FilledVectorPictureFile(const VectorPicture& picture,
+                                                  PictureFormat format, const QString& target);
 
 }  // namespace barwick

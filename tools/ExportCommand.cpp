@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "encoding/Codabar.h"
@@ -45,15 +46,31 @@ std::optional<ExportOptions> ParseOptions(const QCommandLineParser& parser) {
     return ExportOptions{font, *resolution, *format, workers};
 }
 
-// The same drawing and writing as the export window. Returns the message of what went wrong.
-std::optional<QString> ExportData(const ExportOptions& options, const QString& data,
-                                  const ExportTarget& target) {
+// A picture drawn into its file, which is yet to be committed, or what went wrong.
+struct FilledPicture {
+    std::shared_ptr<SafeFile> file;
+    QString error;
+};
+
+// The same drawing and writing as the export window, all but the file's completion.
+FilledPicture FillPicture(const ExportOptions& options, const QString& data,
+                          const ExportTarget& target) {
     const EncodeResult encoded = EncodeCodabar(data);
-    if (!encoded.ok()) return encoded.message;
+    if (!encoded.ok()) return {nullptr, encoded.message};
     ExportSource source = options.font;
     source.barText = *encoded.barCode;
     try {
-        ExportBarCodeTo(source, options.resolution, kLogicalDpi, target);
+        return {ExportBarCodeUncommitted(source, options.resolution, kLogicalDpi, target), {}};
+    } catch (const Error& e) {
+        return {nullptr, e.message()};
+    }
+}
+
+// Completes the picture's file. Returns the message of what went wrong.
+std::optional<QString> Commit(const FilledPicture& picture) {
+    if (!picture.file) return picture.error;
+    try {
+        picture.file->Commit();
     } catch (const Error& e) {
         return e.message();
     }
@@ -67,7 +84,7 @@ int ExportOne(const ExportOptions& options, const QString& data, const QString& 
             "barwick-cli: the picture file must end in .bmp, .gif, .jpg, .png, .svg, .pdf or .eps");
         return kUsage;
     }
-    const auto error = ExportData(options, data, {file, *format});
+    const auto error = Commit(FillPicture(options, data, {file, *format}));
     if (!error) return kDone;
     PrintError(*error);
     return kRefused;
@@ -125,12 +142,15 @@ int ExportBatch(const ExportOptions& options, const QString& listFile, const QSt
         // its end keeps every picture as safe as a sync after each.
         const FolderSyncsDeferred folderSyncs;
         BatchProgress progress(int(lines.size()));  // gone before the list is printed
-        ForEachInOrder<std::optional<QString>>(
+        // The workers draw and fill the files; this thread completes them in order, so that
+        // the workers need not wait for the disk.
+        ForEachInOrder<FilledPicture>(
             int(lines.size()), options.workers,
             [&](int i) {
-                return ExportData(options, lines[i], {pathOf(i), options.batchFormat});
+                return FillPicture(options, lines[i], {pathOf(i), options.batchFormat});
             },
-            [&](int i, const std::optional<QString>& error) {
+            [&](int i, const FilledPicture& picture) {
+                const std::optional<QString> error = Commit(picture);
                 if (error) {
                     progress.Message(QString("%1:%2: %3").arg(listFile).arg(i + 1).arg(*error));
                     code = kRefused;
