@@ -21,8 +21,10 @@ inline QFont DialogFont(const QString& family = {}) {
 inline QPixmap PixelsPicture(const QString& resource, QSize size) {
     const QByteArray pixels = QResource(resource).uncompressedData();
     if (pixels.size() != qsizetype{4} * size.width() * size.height()) return {};
-    return QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.constData()),
-                                     size.width(), size.height(), QImage::Format_RGB32));
+    // The pixmap may keep the image's memory: the image gets its own, as pixels goes.
+    const QImage view(reinterpret_cast<const uchar*>(pixels.constData()), size.width(),
+                      size.height(), QImage::Format_RGB32);
+    return QPixmap::fromImage(view.copy());
 }
 
 inline QLabel* NewPicture(const QString& resource, QSize size, QWidget* window) {
