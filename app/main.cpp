@@ -8,6 +8,7 @@
 #include "shell/Clock.h"
 #include "shell/ErrorReport.h"
 #include "shell/Opener.h"
+#include "shell/RenderedPixels.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ namespace {
 bool DisplayAvailable() {
     return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
            qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+// The application's icon on its windows, at the sizes the build rendered it.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : {BARWICK_WINDOW_ICON_SIZES})
+        icon.addPixmap(QPixmap::fromImage(barwick::RenderedPixels(
+            QString(":/window-icon/%1.pixels").arg(size), QSize(size, size))));
+    return icon;
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(new barwick::DeferredIconStyle);  // the application owns it
     // The desktop matches the windows to the menu entry, and shows the entry's icon on them.
     QGuiApplication::setDesktopFileName("barwick");
-    QApplication::setWindowIcon(QIcon(":/barwick.svg"));
+    QApplication::setWindowIcon(WindowIcon());
     barwick::DesktopOpener opener;
     const barwick::SystemClock clock;
     barwick::SystemBeeper beeper;

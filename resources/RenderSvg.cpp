@@ -1,7 +1,7 @@
 // Renders our SVG artwork at build time: the application icon into PNGs at the fixed sizes of
-// the desktop's icon theme, and the windows' opaque pictures at their own size into bare
-// RGB32 pixels (OUTPUT.pixels), which the program takes as they are instead of drawing the
-// SVG, text and all, or decoding a PNG at every start.
+// the desktop's icon theme, and the windows' pictures and icon into bare premultiplied ARGB32
+// pixels (OUTPUT.pixels), which the program takes as they are instead of drawing the SVG,
+// text and all, or decoding a PNG at every start.
 // Usage: barwick_render_svg PICTURE.svg OUTPUT.png|OUTPUT.pixels [SIZE]; without SIZE, the
 // SVG's own size.
 #include <QDir>
@@ -25,10 +25,7 @@ bool Fail(const QString& svg, const QString& reason) {
 }
 
 bool WritePixels(const QImage& image, const QString& svg, const QString& target) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 255) return Fail(svg, "not opaque");
-    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QFile file(target);
     const QByteArray bytes(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) return true;
