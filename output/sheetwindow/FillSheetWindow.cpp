@@ -23,6 +23,7 @@
 #include "shell/ErrorReport.h"
 #include "shell/Named.h"
 #include "shell/Opener.h"
+#include "shell/SingleLine.h"
 #include "shell/WarningBox.h"
 
 using barwick::CheckKind;
@@ -95,6 +96,7 @@ TFillSheet::TFillSheet(FillSheetHost host, QWidget* parent)
     Arrange();  // first: the radio buttons form their groups by their parents
     Sequence->setChecked(true);
     RestOfSheet->setChecked(true);
+    for (QLineEdit* field : {FirstCode, ListFile}) barwick::KeepSingleLine(field);
     Summary->setWordWrap(true);
     Summary->setMinimumWidth(420);
     Step->setToolTip("How much each code counts up from the one before");

@@ -1,10 +1,12 @@
 // Fill Sheet from the label window, as the user goes: Make, Labels, a stock, Fill Sheet, the
 // choices, and the sheet to a PDF file, to the word processor, or refused; on a private X
 // server with a recorded opener.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -126,6 +128,25 @@ class FillSheetTest : public QObject {
         QCOMPARE(read, barwick::test::ReadSheetLabels(cli, barwick::kLabelStocks[0], 300));
         QCOMPARE(barwick::test::RasterisePdfPage(pdf, 100, 1),
                  barwick::test::RasterisePdfPage(cli, 100, 1));
+    }
+
+    // A code or a file name pasted with its line end, as from a spreadsheet cell, keeps only
+    // what comes before the break, as the main window's fields do.
+    void PastedLineBreaksAreCut() {
+        QString first, list;
+        FillSheet(labels_->L1, [&] {
+            for (QLineEdit* field : {fill_->FirstCode, fill_->ListFile}) {
+                field->setEnabled(true);
+                field->clear();
+                QGuiApplication::clipboard()->setText(
+                    field == fill_->FirstCode ? "A00007B\r\nA00008B\n" : "/tmp/codes.txt\n");
+                field->paste();
+            }
+            first = fill_->FirstCode->text();
+            list = fill_->ListFile->text();
+        });
+        QCOMPARE(first, "A00007B");
+        QCOMPARE(list, "/tmp/codes.txt");
     }
 
     // Print goes through the print dialog; Qt's printing to a PDF file stands in for the
